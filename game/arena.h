@@ -1,0 +1,17 @@
+#pragma once
+
+#include "settings.h"
+#include "sprite.h"
+
+#include <vector>
+
+namespace tamo::qbbl {
+
+// The sprites a match starts with. Every sprite is 32 pixels wide and starts at rest.
+[[nodiscard]] std::vector<SpritePlayer> CreatePlayers(const ArenaSettings& settings);
+[[nodiscard]] std::vector<SpriteBall> CreateBalls(const ArenaSettings& settings);
+// The four goal posts (left upper, left lower, right upper, right lower), then the two free
+// obstacles when asked for.
+[[nodiscard]] std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings);
+
+} // namespace tamo::qbbl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QMessageBox;
+class QWidget;
+
+namespace tamo::qbbl {
+
+[[nodiscard]] std::string GetVersion();
+
+// Oldest first, one line per release: "YYYY-MM-DD: version X.Y: what changed". The last line
+// is the current version.
+[[nodiscard]] std::vector<std::string> GetVersionHistory();
+
+// Opens the about box window-modally over the parent and returns at once. The box deletes
+// itself when it closes.
+QMessageBox* OpenAboutBox(QWidget* parent);
+
+} // namespace tamo::qbbl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "qthideandshowdialog.h"
+#include "settings.h"
+
+namespace Ui {
+class QtQuabbleArenaDialog;
+} // namespace Ui
+
+namespace tamo::qbbl {
+
+// Where the arena of the next match is chosen. It keeps only the selections of its lists and
+// turns them into settings whenever a match starts.
+class QtArenaDialog : public tamo::QtHideAndShowDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtArenaDialog(QWidget* parent = nullptr);
+    ~QtArenaDialog() override;
+
+    // Reads the selections as they are now; "Full screen" asks the dialog's screen each time.
+    [[nodiscard]] ArenaSettings getArenaSettings() const;
+
+private:
+    Ui::QtQuabbleArenaDialog* m_ui;
+};
+
+} // namespace tamo::qbbl

@@ -1,0 +1,110 @@
+#include "qtcontrolsdialog.h"
+
+#include "qtpresskeydialog.h"
+#include "ui_qtcontrolsdialog.h"
+
+#include <QKeySequence>
+
+namespace tamo::qbbl {
+
+namespace {
+
+QString keyName(int key)
+{
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+} // namespace
+
+QtControlsDialog::QtControlsDialog(QWidget* parent)
+    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleControlsDialog)
+{
+    m_ui->setupUi(this);
+    connect(m_ui->button_done, &QPushButton::clicked, this, &QtControlsDialog::close);
+
+    m_keys_accel.push_back(Qt::Key_W);
+    m_keys_accel.push_back(Qt::Key_Up);
+    m_keys_turn.push_back(Qt::Key_D);
+    m_keys_turn.push_back(Qt::Key_Right);
+
+    connect(m_ui->button_accelerate_1, &QPushButton::clicked, this,
+            &QtControlsDialog::onAccelerate1);
+    connect(m_ui->button_accelerate_2, &QPushButton::clicked, this,
+            &QtControlsDialog::onAccelerate2);
+    connect(m_ui->button_turn_1, &QPushButton::clicked, this, &QtControlsDialog::onTurn1);
+    connect(m_ui->button_turn_2, &QPushButton::clicked, this, &QtControlsDialog::onTurn2);
+
+    showKeys();
+}
+
+QtControlsDialog::~QtControlsDialog()
+{
+    delete m_ui;
+}
+
+Controls QtControlsDialog::getControls() const
+{
+    Controls controls;
+    controls.keys_accel = m_keys_accel;
+    controls.keys_turn = m_keys_turn;
+    controls.names = getNames();
+    return controls;
+}
+
+void QtControlsDialog::onAccelerate1()
+{
+    AskKey(m_keys_accel[0]);
+}
+
+void QtControlsDialog::onAccelerate2()
+{
+    AskKey(m_keys_accel[1]);
+}
+
+void QtControlsDialog::onTurn1()
+{
+    AskKey(m_keys_turn[0]);
+}
+
+void QtControlsDialog::onTurn2()
+{
+    AskKey(m_keys_turn[1]);
+}
+
+void QtControlsDialog::showKeys()
+{
+    m_ui->button_accelerate_1->setText(keyName(m_keys_accel[0]));
+    m_ui->button_accelerate_2->setText(keyName(m_keys_accel[1]));
+    m_ui->button_turn_1->setText(keyName(m_keys_turn[0]));
+    m_ui->button_turn_2->setText(keyName(m_keys_turn[1]));
+}
+
+std::vector<int> QtControlsDialog::getKeysAccel() const
+{
+    return m_keys_accel;
+}
+
+std::vector<int> QtControlsDialog::getKeysTurn() const
+{
+    return m_keys_turn;
+}
+
+std::vector<std::string> QtControlsDialog::getNames() const
+{
+    return {m_ui->edit_name1->text().toStdString(), m_ui->edit_name2->text().toStdString()};
+}
+
+void QtControlsDialog::AskKey(int& key)
+{
+    auto* const dialog = new QtPressKeyDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Runs inside the press-key dialog's close, while it still exists; it is deleted later.
+    ShowChildInPlace(dialog, [this, dialog, &key]() {
+        if (const int pressed = dialog->GetKey(); pressed != 0) {
+            key = pressed;
+        }
+        showKeys();
+    });
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+namespace tamo {
+
+// The base of every window but the about box. A dialog that opens another steps aside for it
+// and comes back by itself when the other one closes; nothing runs a modal loop.
+class QtHideAndShowDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtHideAndShowDialog(QWidget* parent = nullptr);
+    ~QtHideAndShowDialog() override;
+
+    // Hides this dialog and shows the child with the focus. When the child closes, the
+    // callback runs (while the child still exists) and then this dialog shows again.
+    void ShowChildInPlace(QtHideAndShowDialog* child, const std::function<void()>& callback = {});
+
+signals:
+    void close_me();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace tamo

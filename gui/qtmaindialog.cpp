@@ -1,0 +1,106 @@
+#include "qtmaindialog.h"
+
+#include "ui_qtmaindialog.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+
+namespace tamo::qbbl {
+
+namespace {
+
+constexpr QRgb background_colour = 0xff010101;
+
+constexpr int countdown_ms = 1000;
+constexpr int frame_ms = 20;
+
+} // namespace
+
+QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
+    : QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleMainDialog),
+      m_background(game.GetWidth(), game.GetHeight()), m_timer(new QTimer(this)),
+      m_countdown_timer(new QTimer(this)), m_game(game)
+{
+    // Every frame covers the whole window, so the style sheet's gradient need not be drawn
+    // underneath fifty times a second.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ui->setupUi(this);
+    setGeometry(0, 0, m_game.GetWidth(), m_game.GetHeight());
+
+    QImage image = m_background.toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = background_colour;
+        }
+    }
+    m_background = QPixmap::fromImage(image);
+
+    // Centred by the arena's size: the form's minimum size still holds until the next line.
+    move(screen()->availableGeometry().center() -
+         QRect(0, 0, m_game.GetWidth(), m_game.GetHeight()).center());
+    setFixedSize(m_game.GetWidth(), m_game.GetHeight());
+
+    connect(m_timer, &QTimer::timeout, this, &QtMainDialog::onTimer);
+    connect(m_countdown_timer, &QTimer::timeout, this, &QtMainDialog::onCountdownTimer);
+    m_countdown_timer->start(countdown_ms);
+}
+
+QtMainDialog::~QtMainDialog()
+{
+    m_timer->stop();
+    m_countdown_timer->stop();
+    delete m_ui;
+}
+
+void QtMainDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape belongs to the window, never to the match, whatever the players bound.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    m_game.PressKey(event->key());
+}
+
+void QtMainDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_background);
+
+    // The players' heading lines and the counters share this pen.
+    QPen pen = painter.pen();
+    pen.setWidth(3);
+    pen.setColor(QColor(255, 255, 255, 255));
+    painter.setPen(pen);
+    m_game.Draw(painter);
+
+    QFont font = painter.font();
+    font.setFamily(QStringLiteral("Courier"));
+    painter.setFont(font);
+    const auto [red_goals, blue_goals] = m_game.GetScore();
+    painter.drawText(QRect(120, 0, 80, 20), 0, QString::number(red_goals));
+    painter.drawText(QRect(440, 0, 80, 20), 0, QString::number(blue_goals));
+}
+
+void QtMainDialog::onTimer()
+{
+    m_game.Tick();
+    // At once, not queued: each tick shows.
+    repaint();
+}
+
+void QtMainDialog::onCountdownTimer()
+{
+    m_countdown_timer->stop();
+    m_timer->start(frame_ms);
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game.h"
+#include "qthideandshowdialog.h"
+
+#include <QPixmap>
+
+class QTimer;
+
+namespace Ui {
+class QtQuabbleMainDialog;
+}
+
+namespace tamo::qbbl {
+
+// The window a match runs in: it waits a second, then advances and repaints the match every
+// 20 ms. Everything visible is painted; Escape closes it, every other key goes to the match.
+class QtMainDialog : public QtHideAndShowDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtMainDialog(const Game& game, QWidget* parent = nullptr);
+    ~QtMainDialog() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void onTimer();
+    void onCountdownTimer();
+
+private:
+    Ui::QtQuabbleMainDialog* m_ui;
+    QPixmap m_background;
+    QTimer* m_timer;
+    QTimer* m_countdown_timer;
+    Game m_game;
+};
+
+} // namespace tamo::qbbl

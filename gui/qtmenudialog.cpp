@@ -1,0 +1,70 @@
+#include "qtmenudialog.h"
+
+#include "aboutbox.h"
+#include "arena.h"
+#include "game.h"
+#include "qtarenadialog.h"
+#include "qtcontrolsdialog.h"
+#include "qtmaindialog.h"
+#include "qtplayersdialog.h"
+#include "settings.h"
+#include "ui_qtmenudialog.h"
+
+namespace tamo::qbbl {
+
+QtMenuDialog::QtMenuDialog(QWidget* parent)
+    : QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleMenuDialog),
+      m_controls_dialog(new QtControlsDialog(this)), m_players_dialog(new QtPlayersDialog(this)),
+      m_arena_dialog(new QtArenaDialog(this))
+{
+    m_ui->setupUi(this);
+    connect(m_ui->button_set_controls, &QPushButton::clicked, this, &QtMenuDialog::onControlsClick);
+    connect(m_ui->button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
+    connect(m_ui->button_set_arena, &QPushButton::clicked, this, &QtMenuDialog::onArenaClick);
+    connect(m_ui->button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
+    connect(m_ui->button_about, &QPushButton::clicked, this, &QtMenuDialog::onAboutClick);
+    connect(m_ui->button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
+}
+
+QtMenuDialog::~QtMenuDialog()
+{
+    delete m_ui;
+}
+
+void QtMenuDialog::onControlsClick()
+{
+    ShowChildInPlace(m_controls_dialog);
+}
+
+void QtMenuDialog::onPlayersClick()
+{
+    ShowChildInPlace(m_players_dialog);
+}
+
+void QtMenuDialog::onArenaClick()
+{
+    ShowChildInPlace(m_arena_dialog);
+}
+
+void QtMenuDialog::onStartClick()
+{
+    // Read afresh on every start, so a match always plays with the latest choices.
+    const ArenaSettings settings = m_arena_dialog->getArenaSettings();
+    const Controls controls = m_controls_dialog->getControls();
+    const auto players = CreatePlayers(settings);
+    const auto balls = CreateBalls(settings);
+    const auto obstacles = CreateObstacles(settings);
+    const Game game(settings, controls, players, balls, obstacles);
+
+    // The window takes its own copy of the match and is gone once it closes.
+    auto* window = new QtMainDialog(game, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ShowChildInPlace(window);
+}
+
+void QtMenuDialog::onAboutClick()
+{
+    OpenAboutBox(this);
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "qthideandshowdialog.h"
+
+namespace Ui {
+class QtQuabbleMenuDialog;
+}
+
+namespace tamo::qbbl {
+
+class QtArenaDialog;
+class QtControlsDialog;
+class QtPlayersDialog;
+
+// The first and central window. It keeps the three set-up dialogs for its whole life, so the
+// choices made in them hold for every match started from here.
+class QtMenuDialog : public QtHideAndShowDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtMenuDialog(QWidget* parent = nullptr);
+    ~QtMenuDialog() override;
+
+private slots:
+    void onControlsClick();
+    void onPlayersClick();
+    void onArenaClick();
+    void onStartClick();
+    void onAboutClick();
+
+private:
+    Ui::QtQuabbleMenuDialog* m_ui;
+    QtControlsDialog* m_controls_dialog;
+    QtPlayersDialog* m_players_dialog;
+    QtArenaDialog* m_arena_dialog;
+};
+
+} // namespace tamo::qbbl

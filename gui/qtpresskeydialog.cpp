@@ -1,0 +1,34 @@
+#include "qtpresskeydialog.h"
+
+#include "ui_qtpresskeydialog.h"
+
+#include <QKeyEvent>
+
+namespace tamo::qbbl {
+
+QtPressKeyDialog::QtPressKeyDialog(QWidget* parent)
+    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabblePressKeyDialog), m_key(0)
+{
+    m_ui->setupUi(this);
+}
+
+QtPressKeyDialog::~QtPressKeyDialog()
+{
+    delete m_ui;
+}
+
+int QtPressKeyDialog::GetKey() const noexcept
+{
+    return m_key;
+}
+
+void QtPressKeyDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Every key is a candidate, Enter and Space included, so the base's handling never runs.
+    if (event->key() != Qt::Key_Escape) {
+        m_key = event->key();
+    }
+    close();
+}
+
+} // namespace tamo::qbbl

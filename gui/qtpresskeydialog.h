@@ -1,0 +1,31 @@
+#pragma once
+
+#include "qthideandshowdialog.h"
+
+namespace Ui {
+class QtQuabblePressKeyDialog;
+} // namespace Ui
+
+namespace tamo::qbbl {
+
+// Asks for one key and closes on the first key press. Escape closes it without a key.
+class QtPressKeyDialog : public tamo::QtHideAndShowDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtPressKeyDialog(QWidget* parent = nullptr);
+    ~QtPressKeyDialog() override;
+
+    // The captured key code, or 0 when the dialog closed without one.
+    [[nodiscard]] int GetKey() const noexcept;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Ui::QtQuabblePressKeyDialog* m_ui;
+    int m_key;
+};
+
+} // namespace tamo::qbbl

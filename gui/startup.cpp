@@ -1,0 +1,23 @@
+#include "startup.h"
+
+#include "qtmenudialog.h"
+#include "stylesheet.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace tamo::qbbl {
+
+int RunQuabble(int& argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setStyleSheet(QString::fromLatin1(style_sheet));
+
+    // Declared after the application so that it goes first, and the dialogs it owns with it.
+    QtMenuDialog menu;
+    menu.show();
+    // Ends when the last visible window closes, which in practice is the menu.
+    return QApplication::exec();
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,182 @@
+#include "arena.h"
+#include "exactcompare.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QTest>
+
+using namespace tamo::qbbl;
+
+namespace {
+
+ArenaSettings MakeSettings(int width, int height, int n_balls, int n_obstacles, int formation)
+{
+    ArenaSettings settings;
+    settings.screen_width = width;
+    settings.screen_height = height;
+    settings.n_balls = n_balls;
+    settings.n_obstacles = n_obstacles;
+    settings.formation = static_cast<Formation>(formation);
+    return settings;
+}
+
+// The colour at the top of the rim, where the disc shows its full colour.
+QRgb RimColour(const Sprite& sprite)
+{
+    return sprite.m_pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 0);
+}
+
+void CheckSprite(const Sprite& sprite, QPointF position, QRgb colour)
+{
+    QCOMPARE_EXACT(sprite.m_x, position.x());
+    QCOMPARE_EXACT(sprite.m_y, position.y());
+    QCOMPARE(sprite.m_size, 32);
+    QCOMPARE(RimColour(sprite), colour);
+}
+
+template <typename SpriteType>
+void CheckPositions(const std::vector<SpriteType>& sprites, const QList<QPointF>& expected,
+                    QRgb colour)
+{
+    QCOMPARE(sprites.size(), static_cast<std::size_t>(expected.size()));
+    for (std::size_t i = 0; i != sprites.size() && !QTest::currentTestFailed(); ++i) {
+        CheckSprite(sprites[i], expected[static_cast<qsizetype>(i)], colour);
+    }
+}
+
+} // namespace
+
+class TstArena : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void players_data();
+    void players();
+    void balls_data();
+    void balls();
+    void obstacles_data();
+    void obstacles();
+};
+
+void TstArena::players_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("formation");
+    QTest::addColumn<QPointF>("red");
+    QTest::addColumn<double>("red_bearing");
+    QTest::addColumn<QPointF>("blue");
+    QTest::addColumn<double>("blue_bearing");
+
+    // Height 400 throughout; the digits are those of the standard sine and cosine.
+    QTest::newRow("circle inward") << 640 << 1 << QPointF(144, 184.00000000000003)
+                                   << 7.853981633974483 << QPointF(464, 183.99999999999997)
+                                   << 10.995574287564276;
+    QTest::newRow("circle outward") << 640 << 2 << QPointF(144, 184.00000000000003)
+                                    << 4.71238898038469 << QPointF(464, 183.99999999999997)
+                                    << 7.853981633974483;
+    QTest::newRow("formation 5 is outward") << 640 << 5 << QPointF(144, 184.00000000000003)
+                                            << 4.71238898038469
+                                            << QPointF(464, 183.99999999999997)
+                                            << 7.853981633974483;
+    QTest::newRow("line: blue 16 lower") << 640 << 0 << QPointF(144, 184) << 1.5707963267948966
+                                         << QPointF(464, 200) << 4.71238898038469;
+    QTest::newRow("line, width 641: quarter truncated")
+        << 641 << 0 << QPointF(144, 184) << 1.5707963267948966 << QPointF(464, 200)
+        << 4.71238898038469;
+    QTest::newRow("circle inward, width 641: no truncation")
+        << 641 << 1 << QPointF(144.25, 184.00000000000003) << 7.853981633974483
+        << QPointF(464.75, 183.99999999999997) << 10.995574287564276;
+}
+
+void TstArena::players()
+{
+    QFETCH(int, width);
+    QFETCH(int, formation);
+    QFETCH(QPointF, red);
+    QFETCH(double, red_bearing);
+    QFETCH(QPointF, blue);
+    QFETCH(double, blue_bearing);
+
+    const std::vector<SpritePlayer> players =
+        CreatePlayers(MakeSettings(width, 400, 1, 0, formation));
+    QCOMPARE(players.size(), 2u);
+    CheckSprite(players[0], red, 0xffff0000);
+    CheckSprite(players[1], blue, 0xff0000ff);
+    QCOMPARE_EXACT(players[0].m_angle, red_bearing);
+    QCOMPARE_EXACT(players[1].m_angle, blue_bearing);
+    for (const SpritePlayer& player : players) {
+        QCOMPARE_EXACT(player.m_dx, 0.0);
+        QCOMPARE_EXACT(player.m_dy, 0.0);
+    }
+}
+
+void TstArena::balls_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("n_balls");
+    QTest::addColumn<QList<QPointF>>("expected");
+
+    QTest::newRow("one") << 640 << 400 << 1 << QList<QPointF>{{304, 184}};
+    QTest::newRow("two, one pixel apart")
+        << 640 << 400 << 2 << QList<QPointF>{{288, 184}, {321, 184}};
+    QTest::newRow("zero gives two") << 640 << 400 << 0 << QList<QPointF>{{288, 184}, {321, 184}};
+    QTest::newRow("three gives two") << 640 << 400 << 3 << QList<QPointF>{{288, 184}, {321, 184}};
+    QTest::newRow("one, odd size: halves truncated")
+        << 641 << 401 << 1 << QList<QPointF>{{304, 184}};
+    QTest::newRow("two, odd size: halves truncated")
+        << 641 << 401 << 2 << QList<QPointF>{{288, 184}, {321, 184}};
+}
+
+void TstArena::balls()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, n_balls);
+    QFETCH(QList<QPointF>, expected);
+
+    const std::vector<SpriteBall> balls =
+        CreateBalls(MakeSettings(width, height, n_balls, 0, 1));
+    CheckPositions(balls, expected, 0xff00ff00);
+    for (const SpriteBall& ball : balls) {
+        QCOMPARE_EXACT(ball.m_dx, 0.0);
+        QCOMPARE_EXACT(ball.m_dy, 0.0);
+    }
+    if (balls.size() == 2) {
+        QVERIFY(!balls[0].Overlaps(balls[1]));
+    }
+}
+
+void TstArena::obstacles_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<QList<QPointF>>("expected");
+
+    const QList<QPointF> posts{{0, 100}, {0, 300}, {608, 100}, {608, 300}};
+    QTest::newRow("none") << 640 << 400 << 0 << posts;
+    QTest::newRow("one gives none") << 640 << 400 << 1 << posts;
+    QTest::newRow("three gives none") << 640 << 400 << 3 << posts;
+    QTest::newRow("two") << 640 << 400 << 2 << (posts + QList<QPointF>{{64, 184}, {544, 184}});
+    // 3 * 402 / 4 is 301, three times 402 / 4 would be 300; 7 * 647 / 8 is 566, not 560.
+    QTest::newRow("two, products before the division")
+        << 647 << 402 << 2
+        << QList<QPointF>{{0, 100}, {0, 301}, {615, 100}, {615, 301}, {64, 185}, {550, 185}};
+}
+
+void TstArena::obstacles()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, n_obstacles);
+    QFETCH(QList<QPointF>, expected);
+
+    CheckPositions(CreateObstacles(MakeSettings(width, height, 1, n_obstacles, 1)), expected,
+                   0xffffffff);
+}
+
+QTEST_MAIN(TstArena)
+#include "tst_arena.moc"

@@ -1,0 +1,226 @@
+#include "collision.h"
+#include "exactcompare.h"
+#include "sprite.h"
+
+#include <QPointF>
+#include <QTest>
+
+using namespace tamo::qbbl;
+
+namespace {
+
+void SetOpenArena()
+{
+    SpriteMoving::SetArenaSize(640, 400);
+    SpriteMoving::SetFriction(1.0);
+    SpriteBall::SetGoalPoles(100.0, 300.0);
+    SpriteBall::ResetScore();
+}
+
+} // namespace
+
+class TstCollisions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void getAngle_data();
+    void getAngle();
+    void getDistance();
+    void overlaps_data();
+    void overlaps();
+    void movingPair_data();
+    void movingPair();
+    void movingPairScoresInItsMove();
+    void obstacle_data();
+    void obstacle();
+};
+
+void TstCollisions::getAngle_data()
+{
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("up") << 0.0 << -1.0 << 0.0;
+    QTest::newRow("right") << 1.0 << 0.0 << half_pi;
+    QTest::newRow("down") << 0.0 << 1.0 << pi;
+    QTest::newRow("left") << -1.0 << 0.0 << three_half_pi;
+    QTest::newRow("zero vector") << 0.0 << 0.0 << pi;
+    QTest::newRow("up with negative zero: 0, not 2pi") << -0.0 << -1.0 << 0.0;
+    QTest::newRow("up-right") << 1.0 << -1.0 << 0.78539816339744828;
+    QTest::newRow("down-right") << 1.0 << 1.0 << 2.3561944901923448;
+    QTest::newRow("up-left") << -1.0 << -1.0 << 5.497787143782138;
+    QTest::newRow("length does not matter") << 30.0 << 0.0 << half_pi;
+}
+
+void TstCollisions::getAngle()
+{
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    QFETCH(double, expected);
+
+    QCOMPARE_EXACT(GetAngle(dx, dy), expected);
+}
+
+void TstCollisions::getDistance()
+{
+    QCOMPARE_EXACT(GetDistance(3, -4), 5.0);
+    QCOMPARE_EXACT(GetDistance(0, 0), 0.0);
+}
+
+void TstCollisions::overlaps_data()
+{
+    QTest::addColumn<int>("size_a");
+    QTest::addColumn<int>("size_b");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("touching at 32 apart") << 32 << 32 << QPointF(32, 0) << false;
+    QTest::newRow("31.9 apart") << 32 << 32 << QPointF(31.9, 0) << true;
+    QTest::newRow("vertical, 32 apart") << 32 << 32 << QPointF(0, -32) << false;
+    QTest::newRow("diagonal 3-4-5, 30 apart") << 32 << 32 << QPointF(18, 24) << true;
+    QTest::newRow("far") << 32 << 32 << QPointF(100, 100) << false;
+    QTest::newRow("same place") << 32 << 32 << QPointF(0, 0) << true;
+    QTest::newRow("sizes 32 and 16, 24 apart") << 32 << 16 << QPointF(24, 0) << false;
+    QTest::newRow("sizes 32 and 16, 23.9 apart") << 32 << 16 << QPointF(23.9, 0) << true;
+    QTest::newRow("odd sum halved as a double") << 31 << 2 << QPointF(16.4, 0) << true;
+    QTest::newRow("odd sum, exactly the mean") << 31 << 2 << QPointF(16.5, 0) << false;
+}
+
+void TstCollisions::overlaps()
+{
+    QFETCH(int, size_a);
+    QFETCH(int, size_b);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, expected);
+
+    const SpriteNonMoving a(100, 100, size_a, 255, 255, 255);
+    const SpriteBall b(100 + offset.x(), 100 + offset.y(), size_b, 0, 255, 0);
+    QCOMPARE(a.Overlaps(b), expected);
+    QCOMPARE(b.Overlaps(a), expected);
+}
+
+void TstCollisions::movingPair_data()
+{
+    QTest::addColumn<QPointF>("a_position");
+    QTest::addColumn<QPointF>("a_speed");
+    QTest::addColumn<QPointF>("b_position");
+    QTest::addColumn<QPointF>("b_speed");
+    QTest::addColumn<QPointF>("a_expected_position");
+    QTest::addColumn<QPointF>("a_expected_speed");
+    QTest::addColumn<QPointF>("b_expected_position");
+    QTest::addColumn<QPointF>("b_expected_speed");
+
+    // Both of size 32, friction 1.0. A push of half the overlap goes into the speeds.
+    QTest::newRow("head-on: A hands its speed to B")
+        << QPointF(100, 100) << QPointF(2, 0) << QPointF(130, 100) << QPointF(0, 0)
+        << QPointF(99, 100) << QPointF(-1, 0) << QPointF(133, 100) << QPointF(3, 0);
+    QTest::newRow("cross part stays")
+        << QPointF(100, 100) << QPointF(2, 1) << QPointF(130, 100) << QPointF(0, 0)
+        << QPointF(99, 101) << QPointF(-1, 1) << QPointF(133, 100) << QPointF(3, 0);
+    QTest::newRow("exchange also when moving apart")
+        << QPointF(100, 100) << QPointF(-2, 0) << QPointF(130, 100) << QPointF(0, 0)
+        << QPointF(99, 100) << QPointF(-1, 0) << QPointF(129, 100) << QPointF(-1, 0);
+    QTest::newRow("both moving: speeds swap along the line")
+        << QPointF(100, 100) << QPointF(1, 0) << QPointF(100, 130) << QPointF(0, -3)
+        << QPointF(101, 96) << QPointF(1, -4) << QPointF(100, 131) << QPointF(0, 1);
+    QTest::newRow("overlapping at rest: only the push")
+        << QPointF(100, 100) << QPointF(0, 0) << QPointF(120, 100) << QPointF(0, 0)
+        << QPointF(94, 100) << QPointF(-6, 0) << QPointF(126, 100) << QPointF(6, 0);
+    QTest::newRow("same place: A up, B down")
+        << QPointF(100, 100) << QPointF(0, 0) << QPointF(100, 100) << QPointF(0, 0)
+        << QPointF(100, 84) << QPointF(0, -16) << QPointF(100, 116) << QPointF(0, 16);
+    QTest::newRow("touching: nothing happens, not even a move")
+        << QPointF(100, 100) << QPointF(2, 0) << QPointF(132, 100) << QPointF(0, 0)
+        << QPointF(100, 100) << QPointF(2, 0) << QPointF(132, 100) << QPointF(0, 0);
+}
+
+void TstCollisions::movingPair()
+{
+    QFETCH(QPointF, a_position);
+    QFETCH(QPointF, a_speed);
+    QFETCH(QPointF, b_position);
+    QFETCH(QPointF, b_speed);
+    QFETCH(QPointF, a_expected_position);
+    QFETCH(QPointF, a_expected_speed);
+    QFETCH(QPointF, b_expected_position);
+    QFETCH(QPointF, b_expected_speed);
+
+    SetOpenArena();
+    SpriteBall a(a_position.x(), a_position.y(), 32, 0, 255, 0);
+    SpritePlayer b(b_position.x(), b_position.y(), 0.0, 32, 255, 0, 0);
+    a.SetSpeed(a_speed.x(), a_speed.y());
+    b.SetSpeed(b_speed.x(), b_speed.y());
+    a.Collide(b);
+
+    constexpr double tolerance = 1e-12;
+    QCOMPARE_NEAR(a.m_x, a_expected_position.x(), tolerance);
+    QCOMPARE_NEAR(a.m_y, a_expected_position.y(), tolerance);
+    QCOMPARE_NEAR(a.m_dx, a_expected_speed.x(), tolerance);
+    QCOMPARE_NEAR(a.m_dy, a_expected_speed.y(), tolerance);
+    QCOMPARE_NEAR(b.m_x, b_expected_position.x(), tolerance);
+    QCOMPARE_NEAR(b.m_y, b_expected_position.y(), tolerance);
+    QCOMPARE_NEAR(b.m_dx, b_expected_speed.x(), tolerance);
+    QCOMPARE_NEAR(b.m_dy, b_expected_speed.y(), tolerance);
+}
+
+void TstCollisions::movingPairScoresInItsMove()
+{
+    SetOpenArena();
+    // The player pushes the ball 6 pixels to the left, through the left goal mouth.
+    SpritePlayer player(20, 200, 0.0, 32, 255, 0, 0);
+    SpriteBall ball(0, 200, 32, 0, 255, 0);
+    player.Collide(ball);
+
+    QCOMPARE(SpriteBall::GetScore(), std::make_pair(0, 1));
+    QCOMPARE_EXACT(ball.m_x, 0.0);
+    QCOMPARE_NEAR(ball.m_dx, 6.0, 1e-12);
+}
+
+void TstCollisions::obstacle_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPointF>("speed");
+    QTest::addColumn<QPointF>("expected_position");
+    QTest::addColumn<QPointF>("expected_speed");
+
+    // Obstacle at (100, 100), everything of size 32, friction 1.0.
+    QTest::newRow("falling onto it bounces back")
+        << QPointF(100, 70) << QPointF(0, 2) << QPointF(100, 68) << QPointF(0, -2);
+    QTest::newRow("cross part stays") << QPointF(100, 70) << QPointF(1, 2) << QPointF(101, 68)
+                                      << QPointF(1, -2);
+    QTest::newRow("already leaving: still mirrored")
+        << QPointF(100, 70) << QPointF(0, -2) << QPointF(100, 72) << QPointF(0, 2);
+    QTest::newRow("from the left") << QPointF(70, 100) << QPointF(3, 0) << QPointF(67, 100)
+                                   << QPointF(-3, 0);
+    QTest::newRow("at rest inside: not pushed out")
+        << QPointF(100, 90) << QPointF(0, 0) << QPointF(100, 90) << QPointF(0, 0);
+    QTest::newRow("touching: no bounce, no move")
+        << QPointF(100, 68) << QPointF(0, 2) << QPointF(100, 68) << QPointF(0, 2);
+}
+
+void TstCollisions::obstacle()
+{
+    QFETCH(QPointF, position);
+    QFETCH(QPointF, speed);
+    QFETCH(QPointF, expected_position);
+    QFETCH(QPointF, expected_speed);
+
+    SetOpenArena();
+    const SpriteNonMoving obstacle(100, 100, 32, 255, 255, 255);
+    SpriteBall ball(position.x(), position.y(), 32, 0, 255, 0);
+    ball.SetSpeed(speed.x(), speed.y());
+    obstacle.Collide(ball);
+
+    constexpr double tolerance = 1e-12;
+    QCOMPARE_NEAR(ball.m_x, expected_position.x(), tolerance);
+    QCOMPARE_NEAR(ball.m_y, expected_position.y(), tolerance);
+    QCOMPARE_NEAR(ball.m_dx, expected_speed.x(), tolerance);
+    QCOMPARE_NEAR(ball.m_dy, expected_speed.y(), tolerance);
+    QCOMPARE_EXACT(obstacle.m_x, 100.0);
+    QCOMPARE_EXACT(obstacle.m_y, 100.0);
+}
+
+QTEST_MAIN(TstCollisions)
+#include "tst_collisions.moc"
