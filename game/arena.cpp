@@ -33,10 +33,8 @@ std::vector<SpritePlayer> CreatePlayers(const ArenaSettings& settings)
     const double a1 = a0 + pi;
     const auto x_of = [w](double a) { return std::sin(a) * (w * 0.5 * 0.5) + w * 0.5 - 16; };
     const auto y_of = [h](double a) { return h * 0.5 - std::cos(a) * (h * 0.5 * 0.5) - 16; };
-    players.emplace_back(x_of(a0), y_of(a0), inward ? a0 + pi : a0 + 0.0, sprite_size, 255, 0,
-                         0);
-    players.emplace_back(x_of(a1), y_of(a1), inward ? a1 + pi : a1 + 0.0, sprite_size, 0, 0,
-                         255);
+    players.emplace_back(x_of(a0), y_of(a0), inward ? a0 + pi : a0 + 0.0, sprite_size, 255, 0, 0);
+    players.emplace_back(x_of(a1), y_of(a1), inward ? a1 + pi : a1 + 0.0, sprite_size, 0, 0, 255);
     return players;
 }
 

@@ -1,7 +1,6 @@
 #include "game.h"
 
 #include <QPainter>
-
 #include <cstdlib>
 #include <functional>
 
@@ -17,8 +16,7 @@ Game::Game(const ArenaSettings& settings, const Controls& controls,
            const std::vector<SpritePlayer>& players, const std::vector<SpriteBall>& balls,
            const std::vector<SpriteNonMoving>& obstacles)
     : m_players(players), m_balls(balls), m_obstacles(obstacles), m_settings(settings),
-      m_keys_accel(controls.keys_accel), m_keys_turn(controls.keys_turn),
-      m_names(controls.names)
+      m_keys_accel(controls.keys_accel), m_keys_turn(controls.keys_turn), m_names(controls.names)
 {
     SpriteBall::ResetScore();
     SpriteMoving::SetFriction(m_settings.friction);

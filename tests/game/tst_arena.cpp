@@ -70,16 +70,15 @@ void TstArena::players_data()
     QTest::addColumn<double>("blue_bearing");
 
     // Height 400 throughout; the digits are those of the standard sine and cosine.
-    QTest::newRow("circle inward") << 640 << 1 << QPointF(144, 184.00000000000003)
-                                   << 7.853981633974483 << QPointF(464, 183.99999999999997)
-                                   << 10.995574287564276;
-    QTest::newRow("circle outward") << 640 << 2 << QPointF(144, 184.00000000000003)
-                                    << 4.71238898038469 << QPointF(464, 183.99999999999997)
-                                    << 7.853981633974483;
-    QTest::newRow("formation 5 is outward") << 640 << 5 << QPointF(144, 184.00000000000003)
-                                            << 4.71238898038469
-                                            << QPointF(464, 183.99999999999997)
-                                            << 7.853981633974483;
+    QTest::newRow("circle inward")
+        << 640 << 1 << QPointF(144, 184.00000000000003) << 7.853981633974483
+        << QPointF(464, 183.99999999999997) << 10.995574287564276;
+    QTest::newRow("circle outward")
+        << 640 << 2 << QPointF(144, 184.00000000000003) << 4.71238898038469
+        << QPointF(464, 183.99999999999997) << 7.853981633974483;
+    QTest::newRow("formation 5 is outward")
+        << 640 << 5 << QPointF(144, 184.00000000000003) << 4.71238898038469
+        << QPointF(464, 183.99999999999997) << 7.853981633974483;
     QTest::newRow("line: blue 16 lower") << 640 << 0 << QPointF(144, 184) << 1.5707963267948966
                                          << QPointF(464, 200) << 4.71238898038469;
     QTest::newRow("line, width 641: quarter truncated")
@@ -137,8 +136,7 @@ void TstArena::balls()
     QFETCH(int, n_balls);
     QFETCH(QList<QPointF>, expected);
 
-    const std::vector<SpriteBall> balls =
-        CreateBalls(MakeSettings(width, height, n_balls, 0, 1));
+    const std::vector<SpriteBall> balls = CreateBalls(MakeSettings(width, height, n_balls, 0, 1));
     CheckPositions(balls, expected, 0xff00ff00);
     for (const SpriteBall& ball : balls) {
         QCOMPARE_EXACT(ball.m_dx, 0.0);

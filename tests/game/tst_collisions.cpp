@@ -188,12 +188,12 @@ void TstCollisions::obstacle_data()
     // Obstacle at (100, 100), everything of size 32, friction 1.0.
     QTest::newRow("falling onto it bounces back")
         << QPointF(100, 70) << QPointF(0, 2) << QPointF(100, 68) << QPointF(0, -2);
-    QTest::newRow("cross part stays") << QPointF(100, 70) << QPointF(1, 2) << QPointF(101, 68)
-                                      << QPointF(1, -2);
+    QTest::newRow("cross part stays")
+        << QPointF(100, 70) << QPointF(1, 2) << QPointF(101, 68) << QPointF(1, -2);
     QTest::newRow("already leaving: still mirrored")
         << QPointF(100, 70) << QPointF(0, -2) << QPointF(100, 72) << QPointF(0, 2);
-    QTest::newRow("from the left") << QPointF(70, 100) << QPointF(3, 0) << QPointF(67, 100)
-                                   << QPointF(-3, 0);
+    QTest::newRow("from the left")
+        << QPointF(70, 100) << QPointF(3, 0) << QPointF(67, 100) << QPointF(-3, 0);
     QTest::newRow("at rest inside: not pushed out")
         << QPointF(100, 90) << QPointF(0, 0) << QPointF(100, 90) << QPointF(0, 0);
     QTest::newRow("touching: no bounce, no move")

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTest>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -159,8 +158,8 @@ int RunExitScenario(const QByteArray& scenario)
     } else if (scenario == "blue-turn") {
         controls.keys_turn[1] = key_f2;
     }
-    Game game(MakeSettings(640, 400, 1.0), controls, UprightPlayers(),
-              OneBall(304, 184, 0, 0), Posts(640, 400));
+    Game game(MakeSettings(640, 400, 1.0), controls, UprightPlayers(), OneBall(304, 184, 0, 0),
+              Posts(640, 400));
     g_exiting_game = &game;
     std::atexit(PrintPlayersAtExit);
     game.PressKey(key_f2);
@@ -200,8 +199,7 @@ void TstGame::construction_data()
     QTest::addColumn<double>("second_post");
 
     QTest::newRow("untouched arena dialog") << 640 << 400 << 1.0 << 100.0 << 300.0;
-    QTest::newRow("other size, band from the obstacle list") << 792 << 750 << 0.99 << 40.5
-                                                             << 70.0;
+    QTest::newRow("other size, band from the obstacle list") << 792 << 750 << 0.99 << 40.5 << 70.0;
 }
 
 void TstGame::construction()
@@ -379,22 +377,21 @@ void TstGame::pressKey_data()
 
     const QList<int> accel{Qt::Key_W, Qt::Key_Up};
     const QList<int> turn{Qt::Key_D, Qt::Key_Right};
-    QTest::newRow("red accelerates") << accel << turn << 2 << int(Qt::Key_W) << true << false
-                                     << false << false;
+    QTest::newRow("red accelerates")
+        << accel << turn << 2 << int(Qt::Key_W) << true << false << false << false;
     QTest::newRow("red turns") << accel << turn << 2 << int(Qt::Key_D) << false << true << false
                                << false;
-    QTest::newRow("blue accelerates") << accel << turn << 2 << int(Qt::Key_Up) << false << false
-                                      << true << false;
+    QTest::newRow("blue accelerates")
+        << accel << turn << 2 << int(Qt::Key_Up) << false << false << true << false;
     QTest::newRow("blue turns") << accel << turn << 2 << int(Qt::Key_Right) << false << false
                                 << false << true;
-    QTest::newRow("unbound key") << accel << turn << 2 << int(Qt::Key_Q) << false << false
-                                 << false << false;
+    QTest::newRow("unbound key") << accel << turn << 2 << int(Qt::Key_Q) << false << false << false
+                                 << false;
     QTest::newRow("one key, both actions of red: accelerate first")
         << QList<int>{Qt::Key_X, Qt::Key_Up} << QList<int>{Qt::Key_X, Qt::Key_Right} << 2
         << int(Qt::Key_X) << true << true << false << false;
-    QTest::newRow("one key, both players")
-        << QList<int>{Qt::Key_X, Qt::Key_X} << turn << 2 << int(Qt::Key_X) << true << false
-        << true << false;
+    QTest::newRow("one key, both players") << QList<int>{Qt::Key_X, Qt::Key_X} << turn << 2
+                                           << int(Qt::Key_X) << true << false << true << false;
     QTest::newRow("one key, every action")
         << QList<int>{Qt::Key_X, Qt::Key_X} << QList<int>{Qt::Key_X, Qt::Key_X} << 2
         << int(Qt::Key_X) << true << true << true << true;
@@ -413,8 +410,8 @@ void TstGame::pressKey()
     QFETCH(bool, blue_accelerates);
     QFETCH(bool, blue_turns);
 
-    const Controls controls = MakeControls({accel.begin(), accel.end()},
-                                           {turn.begin(), turn.end()}, n_names);
+    const Controls controls =
+        MakeControls({accel.begin(), accel.end()}, {turn.begin(), turn.end()}, n_names);
     Game game(MakeSettings(640, 400, 1.0), controls, UprightPlayers(), OneBall(304, 184, 0, 0),
               Posts(640, 400));
     game.PressKey(key);

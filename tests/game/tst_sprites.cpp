@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QTest>
-
 #include <cmath>
 
 using namespace tamo::qbbl;
@@ -77,33 +76,30 @@ void TstSprites::discPixels_data()
     QTest::addColumn<uint>("colour"); // only when opaque
 
     QTest::newRow("corner") << 32 << 32 << 255 << 0 << 0 << QPoint(0, 0) << true << 0u;
-    QTest::newRow("just outside the rim") << 32 << 32 << 255 << 0 << 0 << QPoint(28, 28) << true
-                                          << 0u;
+    QTest::newRow("just outside the rim")
+        << 32 << 32 << 255 << 0 << 0 << QPoint(28, 28) << true << 0u;
     QTest::newRow("black centre") << 32 << 32 << 255 << 0 << 0 << QPoint(16, 16) << true << 0u;
-    QTest::newRow("top rim") << 32 << 32 << 255 << 0 << 0 << QPoint(16, 0) << false
-                             << 0xffff0000u;
-    QTest::newRow("left rim") << 32 << 32 << 255 << 0 << 0 << QPoint(0, 16) << false
-                              << 0xffff0000u;
-    QTest::newRow("next to the centre") << 32 << 32 << 255 << 0 << 0 << QPoint(17, 16) << false
-                                        << 0xff0f0000u;
+    QTest::newRow("top rim") << 32 << 32 << 255 << 0 << 0 << QPoint(16, 0) << false << 0xffff0000u;
+    QTest::newRow("left rim") << 32 << 32 << 255 << 0 << 0 << QPoint(0, 16) << false << 0xffff0000u;
+    QTest::newRow("next to the centre")
+        << 32 << 32 << 255 << 0 << 0 << QPoint(17, 16) << false << 0xff0f0000u;
     QTest::newRow("half way") << 32 << 32 << 255 << 0 << 0 << QPoint(24, 16) << false
                               << 0xff7f0000u;
-    QTest::newRow("diagonal inside") << 32 << 32 << 255 << 0 << 0 << QPoint(27, 27) << false
-                                     << 0xfff70000u;
-    QTest::newRow("blue rim") << 32 << 32 << 0 << 0 << 255 << QPoint(16, 0) << false
-                              << 0xff0000ffu;
-    QTest::newRow("green half way") << 32 << 32 << 0 << 255 << 0 << QPoint(24, 16) << false
-                                    << 0xff007f00u;
+    QTest::newRow("diagonal inside")
+        << 32 << 32 << 255 << 0 << 0 << QPoint(27, 27) << false << 0xfff70000u;
+    QTest::newRow("blue rim") << 32 << 32 << 0 << 0 << 255 << QPoint(16, 0) << false << 0xff0000ffu;
+    QTest::newRow("green half way")
+        << 32 << 32 << 0 << 255 << 0 << QPoint(24, 16) << false << 0xff007f00u;
     QTest::newRow("mixed colour half way")
         << 32 << 32 << 200 << 100 << 50 << QPoint(24, 16) << false << 0xff643219u;
     QTest::newRow("wide: radius from the height")
         << 40 << 20 << 255 << 0 << 0 << QPoint(20, 0) << false << 0xffff0000u;
-    QTest::newRow("wide: beyond the radius") << 40 << 20 << 255 << 0 << 0 << QPoint(5, 10)
-                                             << true << 0u;
+    QTest::newRow("wide: beyond the radius")
+        << 40 << 20 << 255 << 0 << 0 << QPoint(5, 10) << true << 0u;
     QTest::newRow("wide: inside") << 40 << 20 << 255 << 0 << 0 << QPoint(29, 10) << false
                                   << 0xffe50000u;
-    QTest::newRow("dim colour: exact rim") << 32 << 32 << 1 << 1 << 1 << QPoint(16, 0) << false
-                                           << 0xff010101u;
+    QTest::newRow("dim colour: exact rim")
+        << 32 << 32 << 1 << 1 << 1 << QPoint(16, 0) << false << 0xff010101u;
     QTest::newRow("dim colour: inner pixel truncates to black")
         << 32 << 32 << 1 << 1 << 1 << QPoint(24, 16) << true << 0u;
 }
@@ -225,15 +221,15 @@ void TstSprites::ballMove_data()
                                 << 0.5 << QPointF(102, 97) << QPointF(1, -1.5) << 0 << 0;
     QTest::newRow("no friction") << 640 << QPointF(100, 100) << QPointF(2, -3) << 100.0 << 300.0
                                  << 1.0 << QPointF(102, 97) << QPointF(2, -3) << 0 << 0;
-    QTest::newRow("left goal from x -3") << 640 << QPointF(-1, 200) << QPointF(-2, 0) << 100.0
-                                         << 300.0 << 0.5 << QPointF(0, 200) << QPointF(1, 0)
-                                         << 0 << 1;
+    QTest::newRow("left goal from x -3")
+        << 640 << QPointF(-1, 200) << QPointF(-2, 0) << 100.0 << 300.0 << 0.5 << QPointF(0, 200)
+        << QPointF(1, 0) << 0 << 1;
     QTest::newRow("left wall just inside the band")
-        << 640 << QPointF(-1, 100.5) << QPointF(-2, 0) << 100.0 << 300.0 << 0.5
-        << QPointF(0, 100.5) << QPointF(1, 0) << 0 << 1;
-    QTest::newRow("left wall above the band") << 640 << QPointF(-1, 50) << QPointF(-2, 0) << 100.0
-                                              << 300.0 << 0.5 << QPointF(0, 50) << QPointF(1, 0)
-                                              << 0 << 0;
+        << 640 << QPointF(-1, 100.5) << QPointF(-2, 0) << 100.0 << 300.0 << 0.5 << QPointF(0, 100.5)
+        << QPointF(1, 0) << 0 << 1;
+    QTest::newRow("left wall above the band")
+        << 640 << QPointF(-1, 50) << QPointF(-2, 0) << 100.0 << 300.0 << 0.5 << QPointF(0, 50)
+        << QPointF(1, 0) << 0 << 0;
     QTest::newRow("left wall on the top post")
         << 640 << QPointF(-1, 100) << QPointF(-2, 0) << 100.0 << 300.0 << 0.5 << QPointF(0, 100)
         << QPointF(1, 0) << 0 << 0;
@@ -243,14 +239,14 @@ void TstSprites::ballMove_data()
     QTest::newRow("right goal") << 640 << QPointF(607, 200) << QPointF(3, 0) << 100.0 << 300.0
                                 << 0.5 << QPointF(608, 200) << QPointF(-1.5, 0) << 1 << 0;
     QTest::newRow("right wall on the top post")
-        << 640 << QPointF(607, 100) << QPointF(3, 0) << 100.0 << 300.0 << 0.5
-        << QPointF(608, 100) << QPointF(-1.5, 0) << 0 << 0;
+        << 640 << QPointF(607, 100) << QPointF(3, 0) << 100.0 << 300.0 << 0.5 << QPointF(608, 100)
+        << QPointF(-1.5, 0) << 0 << 0;
     QTest::newRow("exactly at the right edge")
-        << 640 << QPointF(606, 200) << QPointF(2, 0) << 100.0 << 300.0 << 0.5
-        << QPointF(608, 200) << QPointF(1, 0) << 0 << 0;
+        << 640 << QPointF(606, 200) << QPointF(2, 0) << 100.0 << 300.0 << 0.5 << QPointF(608, 200)
+        << QPointF(1, 0) << 0 << 0;
     QTest::newRow("exactly at the bottom edge")
-        << 640 << QPointF(100, 366) << QPointF(0, 2) << 100.0 << 300.0 << 0.5
-        << QPointF(100, 368) << QPointF(0, 1) << 0 << 0;
+        << 640 << QPointF(100, 366) << QPointF(0, 2) << 100.0 << 300.0 << 0.5 << QPointF(100, 368)
+        << QPointF(0, 1) << 0 << 0;
     QTest::newRow("top wall") << 640 << QPointF(100, 1) << QPointF(0, -3) << 100.0 << 300.0 << 0.5
                               << QPointF(100, 0) << QPointF(0, 1.5) << 0 << 0;
     QTest::newRow("bottom wall") << 640 << QPointF(100, 367) << QPointF(0, 3) << 100.0 << 300.0
@@ -259,8 +255,8 @@ void TstSprites::ballMove_data()
         << 640 << QPointF(-5, 50) << QPointF(1, 0) << 100.0 << 300.0 << 0.5 << QPointF(0, 50)
         << QPointF(0.5, 0) << 0 << 0;
     QTest::newRow("beyond the bottom wall, moving away")
-        << 640 << QPointF(100, 380) << QPointF(0, -2) << 100.0 << 300.0 << 0.5
-        << QPointF(100, 368) << QPointF(0, -1) << 0 << 0;
+        << 640 << QPointF(100, 380) << QPointF(0, -2) << 100.0 << 300.0 << 0.5 << QPointF(100, 368)
+        << QPointF(0, -1) << 0 << 0;
     QTest::newRow("through the top-left corner")
         << 640 << QPointF(1, 1) << QPointF(-3, -3) << 100.0 << 300.0 << 0.5 << QPointF(0, 0)
         << QPointF(1.5, 1.5) << 0 << 0;
@@ -315,10 +311,10 @@ void TstSprites::playerMove_data()
         << 640 << QPointF(-1, 200) << QPointF(-2, 0) << QPointF(0, 200) << QPointF(1, 0);
     QTest::newRow("right goal mouth is a wall")
         << 640 << QPointF(607, 200) << QPointF(3, 0) << QPointF(608, 200) << QPointF(-1.5, 0);
-    QTest::newRow("top-left corner") << 640 << QPointF(1, 1) << QPointF(-3, -3) << QPointF(0, 0)
-                                     << QPointF(1.5, 1.5);
-    QTest::newRow("bottom-right corner") << 640 << QPointF(607, 367) << QPointF(3, 3)
-                                         << QPointF(608, 368) << QPointF(-1.5, -1.5);
+    QTest::newRow("top-left corner")
+        << 640 << QPointF(1, 1) << QPointF(-3, -3) << QPointF(0, 0) << QPointF(1.5, 1.5);
+    QTest::newRow("bottom-right corner")
+        << 640 << QPointF(607, 367) << QPointF(3, 3) << QPointF(608, 368) << QPointF(-1.5, -1.5);
     QTest::newRow("reaching x 0 exactly")
         << 640 << QPointF(1, 100) << QPointF(-1, 0) << QPointF(0, 100) << QPointF(-0.5, 0);
     QTest::newRow("beyond the left wall, moving away")
@@ -446,4 +442,3 @@ void TstSprites::turnIsClockwise()
 
 QTEST_MAIN(TstSprites)
 #include "tst_sprites.moc"
-
