@@ -13,6 +13,6 @@ fi
 
 build_dir="$root/build-release"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --target quabble --parallel "$(nproc)"
 
 exec "$build_dir/quabble" "$@"

@@ -1,0 +1,123 @@
+// The about box: what it says and how it comes and goes over the menu.
+
+#include "aboutbox.h"
+#include "qtmenudialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tamo::qbbl;
+
+namespace {
+
+QMessageBox* OpenFromMenu(QtMenuDialog& menu)
+{
+    menu.findChild<QPushButton*>(QStringLiteral("button_about"))->click();
+    return menu.findChild<QMessageBox*>();
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainText();
+    void history();
+    void closesOverTheMenu_data();
+    void closesOverTheMenu();
+};
+
+void TestAbout::mainText()
+{
+    QtMenuDialog menu;
+    menu.show();
+    QMessageBox* box = OpenFromMenu(menu);
+    QVERIFY(box != nullptr);
+
+    QCOMPARE(box->windowTitle(), QStringLiteral("About Quabble"));
+    QCOMPARE(box->textFormat(), Qt::RichText);
+    const QStringList lines = box->text().split(QStringLiteral("<br>"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("<b>Quabble</b> version 6.0"));
+    QCOMPARE(lines[1], QStringLiteral("A multiplayer soccer/billiards game"));
+    QVERIFY(lines[2].contains(QStringLiteral("Copyright")));
+    const QRegularExpression link(QStringLiteral("^<a href=\"(https://[^\"]+)\">([^<]+)</a>$"));
+    const QRegularExpressionMatch match = link.match(lines[3]);
+    QVERIFY2(match.hasMatch(), qPrintable(lines[3]));
+    QCOMPARE(match.captured(2), match.captured(1));
+    QVERIFY(lines[4].contains(QStringLiteral("GNU")));
+    box->close();
+}
+
+void TestAbout::history()
+{
+    QtMenuDialog menu;
+    menu.show();
+    QMessageBox* box = OpenFromMenu(menu);
+    QVERIFY(box != nullptr);
+
+    const QString text = box->detailedText();
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 12);
+
+    const QStringList versions{QStringLiteral("0.0"), QStringLiteral("1.0"), QStringLiteral("2.0"),
+                               QStringLiteral("3.0"), QStringLiteral("3.1"), QStringLiteral("4.0"),
+                               QStringLiteral("4.1"), QStringLiteral("4.2"), QStringLiteral("5.0"),
+                               QStringLiteral("5.1"), QStringLiteral("5.2"), QStringLiteral("6.0")};
+    const QRegularExpression oldest(QStringLiteral("^(\\d{4})-xx-xx: version (\\d\\.\\d): \\S.*$"));
+    const QRegularExpression dated(QStringLiteral(
+        "^(\\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|3[01])): version (\\d\\.\\d): \\S.*$"));
+    QString previous_date;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch match = (i == 0 ? oldest : dated).match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        QCOMPARE(match.captured(i == 0 ? 2 : 4), versions[i]);
+        QVERIFY2(match.captured(1) >= previous_date, qPrintable(lines[i]));
+        previous_date = match.captured(1);
+    }
+    QCOMPARE(QString::fromStdString(GetVersion()), versions.last());
+    box->close();
+}
+
+void TestAbout::closesOverTheMenu_data()
+{
+    QTest::addColumn<bool>("by_escape");
+    QTest::newRow("OK button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestAbout::closesOverTheMenu()
+{
+    QFETCH(bool, by_escape);
+    QtMenuDialog menu;
+    menu.show();
+    QPointer<QMessageBox> box = OpenFromMenu(menu);
+    QVERIFY(box != nullptr);
+    QVERIFY(box->isVisible());
+    QVERIFY(menu.isVisible());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(QApplication::activeModalWidget(), box.data());
+
+    if (by_escape) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(ok != nullptr);
+        ok->click();
+    }
+
+    QVERIFY(menu.isVisible());
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,255 @@
+#include "qtarenadialog.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using tamo::qbbl::ArenaSettings;
+using tamo::qbbl::Formation;
+using tamo::qbbl::QtArenaDialog;
+
+Q_DECLARE_METATYPE(Formation)
+
+namespace {
+
+QComboBox* box(const QtArenaDialog& dialog, const char* name)
+{
+    return dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+// Sets every list to its last item, away from all the defaults.
+void selectNonDefaults(const QtArenaDialog& dialog)
+{
+    box(dialog, "box_screen_size")->setCurrentIndex(0);
+    box(dialog, "box_nballs")->setCurrentIndex(1);
+    box(dialog, "box_obstacles")->setCurrentIndex(1);
+    box(dialog, "box_formation")->setCurrentIndex(2);
+    box(dialog, "box_friction")->setCurrentIndex(2);
+}
+
+} // namespace
+
+class TestArenaDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void selection_data();
+    void selection();
+    void fullScreenUsesAvailableArea();
+    void fullScreenFollowsTheDialogsScreen();
+    void readingChangesNothing();
+    void selectionsSurviveClosing_data();
+    void selectionsSurviveClosing();
+};
+
+void TestArenaDialog::defaults()
+{
+    const QtArenaDialog dialog;
+    const ArenaSettings settings = dialog.getArenaSettings();
+    QCOMPARE(settings.screen_width, 640);
+    QCOMPARE(settings.screen_height, 400);
+    QCOMPARE(settings.n_balls, 1);
+    QCOMPARE(settings.n_obstacles, 0);
+    QCOMPARE(settings.formation, Formation::circle_inward);
+    QVERIFY(settings.friction == 1.0);
+
+    QCOMPARE(box(dialog, "box_screen_size")->currentText(), QStringLiteral("640x400"));
+    QCOMPARE(box(dialog, "box_nballs")->currentText(), QStringLiteral("One"));
+    QCOMPARE(box(dialog, "box_obstacles")->currentText(), QStringLiteral("None"));
+    QCOMPARE(box(dialog, "box_formation")->currentText(), QStringLiteral("Circle, inward"));
+    QCOMPARE(box(dialog, "box_friction")->currentText(), QStringLiteral("None"));
+}
+
+void TestArenaDialog::selection_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text"); // the item at that index; empty where there is none
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("balls");
+    QTest::addColumn<int>("obstacles");
+    QTest::addColumn<Formation>("formation");
+    QTest::addColumn<double>("friction");
+
+    const auto inward = Formation::circle_inward;
+    // "Full screen" depends on the screen and has tests of its own.
+    QTest::newRow("640x400") << "box_screen_size" << 1 << "640x400" << 640 << 400 << 1 << 0
+                             << inward << 1.0;
+    QTest::newRow("no screen size")
+        << "box_screen_size" << -1 << "" << 640 << 400 << 1 << 0 << inward << 1.0;
+    QTest::newRow("one ball") << "box_nballs" << 0 << "One" << 640 << 400 << 1 << 0 << inward
+                              << 1.0;
+    QTest::newRow("two balls") << "box_nballs" << 1 << "Two" << 640 << 400 << 2 << 0 << inward
+                               << 1.0;
+    QTest::newRow("no ball count")
+        << "box_nballs" << -1 << "" << 640 << 400 << 2 << 0 << inward << 1.0;
+    QTest::newRow("no obstacles") << "box_obstacles" << 0 << "None" << 640 << 400 << 1 << 0
+                                  << inward << 1.0;
+    QTest::newRow("two obstacles")
+        << "box_obstacles" << 1 << "Two" << 640 << 400 << 1 << 2 << inward << 1.0;
+    QTest::newRow("no obstacle count")
+        << "box_obstacles" << -1 << "" << 640 << 400 << 1 << 2 << inward << 1.0;
+    QTest::newRow("line") << "box_formation" << 0 << "Line" << 640 << 400 << 1 << 0
+                          << Formation::line << 1.0;
+    QTest::newRow("circle inward")
+        << "box_formation" << 1 << "Circle, inward" << 640 << 400 << 1 << 0 << inward << 1.0;
+    QTest::newRow("circle outward") << "box_formation" << 2 << "Circle, outward" << 640 << 400 << 1
+                                    << 0 << Formation::circle_outward << 1.0;
+    QTest::newRow("no formation") << "box_formation" << -1 << "" << 640 << 400 << 1 << 0
+                                  << Formation::circle_outward << 1.0;
+    QTest::newRow("no friction") << "box_friction" << 0 << "None" << 640 << 400 << 1 << 0 << inward
+                                 << 1.0;
+    QTest::newRow("low friction") << "box_friction" << 1 << "Low" << 640 << 400 << 1 << 0 << inward
+                                  << 0.999;
+    QTest::newRow("medium friction")
+        << "box_friction" << 2 << "Medium" << 640 << 400 << 1 << 0 << inward << 0.99;
+    QTest::newRow("no friction choice")
+        << "box_friction" << -1 << "" << 640 << 400 << 1 << 0 << inward << 0.99;
+}
+
+void TestArenaDialog::selection()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    const QtArenaDialog dialog;
+    QComboBox* const chosen = dialog.findChild<QComboBox*>(list);
+    QVERIFY(chosen);
+    if (index >= 0) {
+        QCOMPARE(chosen->itemText(index), text);
+    }
+    chosen->setCurrentIndex(index);
+    QCOMPARE(chosen->currentIndex(), index);
+
+    const ArenaSettings settings = dialog.getArenaSettings();
+    QTEST(settings.screen_width, "width");
+    QTEST(settings.screen_height, "height");
+    QTEST(settings.n_balls, "balls");
+    QTEST(settings.n_obstacles, "obstacles");
+    QTEST(settings.formation, "formation");
+    QFETCH(double, friction);
+    // The very doubles 0.999 and 0.99, not merely close ones.
+    QVERIFY2(settings.friction == friction,
+             qPrintable(QString::number(settings.friction, 'g', 17)));
+}
+
+void TestArenaDialog::fullScreenUsesAvailableArea()
+{
+    const QtArenaDialog dialog;
+    box(dialog, "box_screen_size")->setCurrentIndex(0);
+    QCOMPARE(box(dialog, "box_screen_size")->currentText(), QStringLiteral("Full screen"));
+
+    const QRect available = dialog.screen()->availableGeometry();
+    const ArenaSettings settings = dialog.getArenaSettings();
+    QCOMPARE(settings.screen_width, available.width() - 8);
+    QCOMPARE(settings.screen_height, available.height() - 50);
+    QCOMPARE(settings.n_balls, 1);
+    QCOMPARE(settings.formation, Formation::circle_inward);
+}
+
+void TestArenaDialog::fullScreenFollowsTheDialogsScreen()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) {
+        QSKIP("needs two screens (offscreen platform with the two-screen configuration)");
+    }
+    QScreen* const small = screens.at(0);
+    QScreen* const large = screens.at(1);
+    QVERIFY(small->availableGeometry().size() != large->availableGeometry().size());
+
+    QtArenaDialog dialog;
+    dialog.setScreen(large);
+    box(dialog, "box_screen_size")->setCurrentIndex(0);
+    ArenaSettings settings = dialog.getArenaSettings();
+    QCOMPARE(settings.screen_width, large->availableGeometry().width() - 8);
+    QCOMPARE(settings.screen_height, large->availableGeometry().height() - 50);
+
+    // The choice stays; the screen is asked again.
+    dialog.setScreen(small);
+    settings = dialog.getArenaSettings();
+    QCOMPARE(settings.screen_width, small->availableGeometry().width() - 8);
+    QCOMPARE(settings.screen_height, small->availableGeometry().height() - 50);
+}
+
+void TestArenaDialog::readingChangesNothing()
+{
+    const QtArenaDialog dialog;
+    selectNonDefaults(dialog);
+    const ArenaSettings first = dialog.getArenaSettings();
+    const ArenaSettings second = dialog.getArenaSettings();
+    QCOMPARE(second.screen_width, first.screen_width);
+    QCOMPARE(second.screen_height, first.screen_height);
+    QCOMPARE(second.n_balls, first.n_balls);
+    QCOMPARE(second.n_obstacles, first.n_obstacles);
+    QCOMPARE(second.formation, first.formation);
+    QVERIFY(second.friction == first.friction);
+
+    QCOMPARE(box(dialog, "box_screen_size")->currentIndex(), 0);
+    QCOMPARE(box(dialog, "box_nballs")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_obstacles")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_formation")->currentIndex(), 2);
+    QCOMPARE(box(dialog, "box_friction")->currentIndex(), 2);
+}
+
+void TestArenaDialog::selectionsSurviveClosing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("done") << "done";
+    QTest::newRow("close button") << "close";
+}
+
+void TestArenaDialog::selectionsSurviveClosing()
+{
+    QFETCH(QString, how);
+
+    QtArenaDialog dialog;
+    QSignalSpy closed(&dialog, &tamo::QtHideAndShowDialog::close_me);
+    dialog.show();
+    QVERIFY(dialog.isVisible());
+    box(dialog, "box_screen_size")->setCurrentIndex(0);
+    box(dialog, "box_nballs")->setCurrentIndex(1);
+    box(dialog, "box_obstacles")->setCurrentIndex(1);
+    box(dialog, "box_formation")->setCurrentIndex(0);
+    box(dialog, "box_friction")->setCurrentIndex(1);
+
+    if (how == "escape") {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else if (how == "done") {
+        auto* const done = dialog.findChild<QPushButton*>(QStringLiteral("button_done"));
+        QVERIFY(done);
+        QCOMPARE(done->text(), QStringLiteral("&Done"));
+        QTest::mouseClick(done, Qt::LeftButton);
+    } else {
+        dialog.close();
+    }
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!dialog.isVisible());
+
+    dialog.show();
+    QCOMPARE(box(dialog, "box_screen_size")->currentIndex(), 0);
+    QCOMPARE(box(dialog, "box_nballs")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_obstacles")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_formation")->currentIndex(), 0);
+    QCOMPARE(box(dialog, "box_friction")->currentIndex(), 1);
+
+    const QRect available = dialog.screen()->availableGeometry();
+    const ArenaSettings settings = dialog.getArenaSettings();
+    QCOMPARE(settings.screen_width, available.width() - 8);
+    QCOMPARE(settings.screen_height, available.height() - 50);
+    QCOMPARE(settings.n_balls, 2);
+    QCOMPARE(settings.n_obstacles, 2);
+    QCOMPARE(settings.formation, Formation::line);
+    QVERIFY(settings.friction == 0.999);
+    dialog.close();
+}
+
+QTEST_MAIN(TestArenaDialog)
+#include "tst_arenadialog.moc"

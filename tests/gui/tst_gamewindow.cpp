@@ -1,0 +1,308 @@
+// The game window: its size and place, the countdown, the frames it paints and the keys it
+// passes to the match.
+
+#include "arena.h"
+#include "frames.h"
+#include "game.h"
+#include "qthideandshowdialog.h"
+#include "qtmaindialog.h"
+#include "settings.h"
+#include "sprite.h"
+#include "stylesheet.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <vector>
+
+using tamo::QtHideAndShowDialog;
+using namespace tamo::qbbl;
+using frames::BoxOfHue;
+using frames::Frame;
+using frames::Hue;
+
+namespace {
+
+constexpr QRgb background = 0xff010101;
+
+ArenaSettings Arena(int width, int height)
+{
+    ArenaSettings settings;
+    settings.screen_width = width;
+    settings.screen_height = height;
+    settings.n_balls = 1;
+    settings.n_obstacles = 0;
+    settings.formation = Formation::circle_inward;
+    settings.friction = 1.0;
+    return settings;
+}
+
+Controls TwoPlayers(int accelerate_red = Qt::Key_W)
+{
+    return Controls{{accelerate_red, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
+}
+
+Game MakeGame(const ArenaSettings& settings, const Controls& controls = TwoPlayers())
+{
+    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
+                CreateObstacles(settings));
+}
+
+// 640 by 400 with the players in their usual places and one ball rolling to the right below
+// them, clear of every other sprite, so that every tick shows.
+Game MakeRollingGame(const Controls& controls = TwoPlayers())
+{
+    const ArenaSettings settings = Arena(640, 400);
+    std::vector<SpriteBall> balls{SpriteBall(100, 250, 32, 0, 255, 0)};
+    balls.front().SetSpeed(3, 0);
+    return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
+}
+
+// The window as the menu shows it: a child of another dialog, in that dialog's place.
+struct Shown
+{
+    explicit Shown(const Game& game) : window(new QtMainDialog(game, &host))
+    {
+        host.show();
+        host.ShowChildInPlace(window);
+    }
+
+    QtHideAndShowDialog host;
+    QtMainDialog* window;
+};
+
+} // namespace
+
+class TestGameWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fixedSizeAndCentred_data();
+    void fixedSizeAndCentred();
+    void backgroundCoversEverything();
+    void countersAtTheTop_data();
+    void countersAtTheTop();
+    void countersFollowTheScore();
+    void countdownThenTicks();
+    void keysDuringCountdown_data();
+    void keysDuringCountdown();
+};
+
+void TestGameWindow::initTestCase()
+{
+    // As in the program, so that a gradient showing through would be seen.
+    qApp->setStyleSheet(QString::fromLatin1(style_sheet));
+}
+
+void TestGameWindow::fixedSizeAndCentred_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("640x400") << 640 << 400;
+    QTest::newRow("odd sizes") << 301 << 201;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("full screen arena") << screen.width() - 8 << screen.height() - 50;
+}
+
+void TestGameWindow::fixedSizeAndCentred()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Shown shown(MakeGame(Arena(width, height)));
+    QtMainDialog& window = *shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.size(), QSize(width, height));
+    QCOMPARE(window.minimumSize(), QSize(width, height));
+    QCOMPARE(window.maximumSize(), QSize(width, height));
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(window.pos(), QPoint(available.x() + (available.width() - width) / 2,
+                                  available.y() + (available.height() - height) / 2));
+
+    window.resize(width + 50, height + 30);
+    QCOMPARE(window.size(), QSize(width, height));
+}
+
+void TestGameWindow::backgroundCoversEverything()
+{
+    const Game game = MakeGame(Arena(640, 400));
+    Shown shown(game);
+    const QImage frame = Frame(*shown.window);
+    QCOMPARE(frame.size(), QSize(640, 400));
+
+    // Everything but the sprites (with room for the heading lines) and the counters.
+    std::vector<QRect> painted{QRect(120, 0, 80, 20), QRect(440, 0, 80, 20)};
+    const auto add = [&painted](const Sprite& sprite) {
+        painted.push_back(QRect(int(sprite.m_x), int(sprite.m_y), sprite.m_size, sprite.m_size)
+                              .adjusted(-3, -3, 3, 3));
+    };
+    for (const auto& sprite : game.GetPlayers()) {
+        add(sprite);
+    }
+    for (const auto& sprite : game.GetBalls()) {
+        add(sprite);
+    }
+    for (const auto& sprite : game.GetObstacles()) {
+        add(sprite);
+    }
+
+    int checked = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            bool covered = false;
+            for (const QRect& rect : painted) {
+                covered = covered || rect.contains(x, y);
+            }
+            if (!covered) {
+                if (frame.pixel(x, y) != background) {
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(frame.pixel(x, y), 8, 16, QLatin1Char('0'))));
+                }
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 640 * 400 / 2);
+}
+
+void TestGameWindow::countersAtTheTop_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("640 wide") << 640;
+    QTest::newRow("792 wide") << 792;
+    QTest::newRow("560 wide") << 560;
+}
+
+void TestGameWindow::countersAtTheTop()
+{
+    QFETCH(int, width);
+    Shown shown(MakeGame(Arena(width, 400)));
+    const QImage frame = Frame(*shown.window);
+
+    // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
+    bool red_counter = false;
+    bool blue_counter = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            if (pixel == background) {
+                continue;
+            }
+            const bool in_red = x >= 120 && x < 200;
+            const bool in_blue = x >= 440 && x < 520;
+            QVERIFY2(in_red || in_blue, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            // White text.
+            if (qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200) {
+                red_counter = red_counter || in_red;
+                blue_counter = blue_counter || in_blue;
+            }
+        }
+    }
+    QVERIFY(red_counter);
+    QVERIFY(blue_counter);
+}
+
+void TestGameWindow::countersFollowTheScore()
+{
+    // A ball about to leave through the left wall inside the goal band: one goal for blue.
+    ArenaSettings settings = Arena(640, 400);
+    settings.friction = 0.5;
+    std::vector<SpriteBall> balls{SpriteBall(10, 200, 32, 0, 255, 0)};
+    balls.front().SetSpeed(-15, 0);
+    const Game game(settings, TwoPlayers(), CreatePlayers(settings), balls,
+                    CreateObstacles(settings));
+    Shown shown(game);
+    const QRect red_counter(120, 0, 80, 20);
+    const QRect blue_counter(440, 0, 80, 20);
+    const QImage before = Frame(*shown.window);
+
+    // The score is the process's, so the test's copy of the match sees the window's goals.
+    QTRY_VERIFY_WITH_TIMEOUT(game.GetScore() == std::make_pair(0, 1), 3000);
+    const QImage after = Frame(*shown.window);
+
+    QCOMPARE(after.copy(red_counter), before.copy(red_counter));
+    QVERIFY(after.copy(blue_counter) != before.copy(blue_counter));
+}
+
+void TestGameWindow::countdownThenTicks()
+{
+    QElapsedTimer clock;
+    clock.start();
+    Shown shown(MakeRollingGame());
+    const QRect start = BoxOfHue(Frame(*shown.window), Hue::green);
+    QVERIFY(!start.isEmpty());
+
+    qint64 first_move = -1;
+    QRect moved;
+    while (clock.elapsed() < 5000) {
+        QTest::qWait(10);
+        moved = BoxOfHue(Frame(*shown.window), Hue::green);
+        if (moved != start) {
+            first_move = clock.elapsed();
+            break;
+        }
+    }
+    QVERIFY2(first_move >= 0, "the ball never moved");
+    // The countdown is a coarse timer, which may fire up to 5 % early.
+    QVERIFY2(first_move >= 950, qPrintable(QString::number(first_move)));
+    QVERIFY(moved.left() > start.left());
+
+    // And it keeps going.
+    QTRY_VERIFY(BoxOfHue(Frame(*shown.window), Hue::green).left() > moved.left());
+}
+
+void TestGameWindow::keysDuringCountdown_data()
+{
+    QTest::addColumn<int>("accelerate_red");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("red_moves");
+
+    QTest::newRow("accelerate key") << int(Qt::Key_W) << int(Qt::Key_W) << false << true;
+    QTest::newRow("key bound to nobody") << int(Qt::Key_W) << int(Qt::Key_Q) << false << false;
+    QTest::newRow("Escape, even when bound")
+        << int(Qt::Key_Escape) << int(Qt::Key_Escape) << true << false;
+}
+
+void TestGameWindow::keysDuringCountdown()
+{
+    QFETCH(int, accelerate_red);
+    QFETCH(int, pressed);
+    QFETCH(bool, closes);
+    QFETCH(bool, red_moves);
+
+    QElapsedTimer clock;
+    clock.start();
+    Shown shown(MakeRollingGame(TwoPlayers(accelerate_red)));
+    QtMainDialog& window = *shown.window;
+    QSignalSpy closing(&window, &QtHideAndShowDialog::close_me);
+    const QImage start = Frame(window);
+    const QRect red_start = BoxOfHue(start, Hue::red);
+    const QRect ball_start = BoxOfHue(start, Hue::green);
+    QVERIFY(!red_start.isEmpty());
+
+    QVERIFY(window.isVisible());
+    QTest::keyClick(&window, Qt::Key(pressed));
+    QVERIFY2(clock.elapsed() < 900, "too late for the countdown");
+    // Nothing moves before the countdown is over, pressed key or not.
+    QCOMPARE(BoxOfHue(Frame(window), Hue::red), red_start);
+
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(closing.count(), closes ? 1 : 0);
+    QCOMPARE(shown.host.isVisible(), closes);
+
+    // Half a second of play: the ball shows that the match ran, closed window or not.
+    QTest::qWait(int(qMax<qint64>(0, 1500 - clock.elapsed())));
+    const QImage later = Frame(window);
+    QVERIFY(BoxOfHue(later, Hue::green).left() > ball_start.left());
+    QCOMPARE(BoxOfHue(later, Hue::red).left() > red_start.left(), red_moves);
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"

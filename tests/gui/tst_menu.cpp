@@ -1,0 +1,217 @@
+// The main menu: the set-up dialogs it keeps, the matches it starts, quitting.
+
+#include "frames.h"
+#include "qtarenadialog.h"
+#include "qtcontrolsdialog.h"
+#include "qthideandshowdialog.h"
+#include "qtmaindialog.h"
+#include "qtmenudialog.h"
+#include "qtplayersdialog.h"
+#include "qtpresskeydialog.h"
+#include "stylesheet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using tamo::QtHideAndShowDialog;
+using namespace tamo::qbbl;
+using frames::BoxOfHue;
+using frames::Frame;
+using frames::Hue;
+
+namespace {
+
+// A widget of the menu's own form; the set-up dialogs, children of the menu, use the same
+// names for widgets of theirs.
+template <typename T> T* OwnWidget(QWidget& menu, const QString& name)
+{
+    for (T* widget : menu.findChildren<T*>(name)) {
+        if (widget->window() == &menu) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton* Button(QWidget& menu, const char* name)
+{
+    return OwnWidget<QPushButton>(menu, QLatin1String(name));
+}
+
+// The one window of the menu's family that is on screen, or null if there is not exactly one.
+QtHideAndShowDialog* VisibleWindow(QtMenuDialog& menu)
+{
+    QtHideAndShowDialog* visible = menu.isVisible() ? &menu : nullptr;
+    int count = menu.isVisible() ? 1 : 0;
+    for (auto* dialog : menu.findChildren<QtHideAndShowDialog*>()) {
+        if (dialog->isVisible()) {
+            visible = dialog;
+            ++count;
+        }
+    }
+    return count == 1 ? visible : nullptr;
+}
+
+QtMainDialog* StartMatch(QtMenuDialog& menu)
+{
+    Button(menu, "button_start")->click();
+    return qobject_cast<QtMainDialog*>(VisibleWindow(menu));
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void picturesWithoutImageFiles();
+    void setUpDialogsKeptBetweenVisits_data();
+    void setUpDialogsKeptBetweenVisits();
+    void startWithDefaults();
+    void choicesHoldForEveryMatch();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_empty_dir;
+    QString m_old_dir;
+};
+
+void TestMenu::initTestCase()
+{
+    qApp->setStyleSheet(QString::fromLatin1(style_sheet));
+    // No picture may come from the disk.
+    m_empty_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_empty_dir->isValid());
+    m_old_dir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_empty_dir->path()));
+}
+
+void TestMenu::cleanupTestCase()
+{
+    QDir::setCurrent(m_old_dir);
+}
+
+void TestMenu::picturesWithoutImageFiles()
+{
+    QtMenuDialog menu;
+    QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
+    QVERIFY(!menu.windowIcon().isNull());
+    for (const char* name : {"label", "label_2", "label_3", "label_4", "label_7", "label_8"}) {
+        const auto* label = OwnWidget<QLabel>(menu, QLatin1String(name));
+        QVERIFY2(label != nullptr, name);
+        QVERIFY2(!label->pixmap().isNull(), name);
+    }
+}
+
+void TestMenu::setUpDialogsKeptBetweenVisits_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog_class");
+    QTest::newRow("controls") << "button_set_controls"
+                              << "tamo::qbbl::QtControlsDialog";
+    QTest::newRow("players") << "button_set_players"
+                             << "tamo::qbbl::QtPlayersDialog";
+    QTest::newRow("arena") << "button_set_arena"
+                           << "tamo::qbbl::QtArenaDialog";
+}
+
+void TestMenu::setUpDialogsKeptBetweenVisits()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog_class);
+    QtMenuDialog menu;
+    menu.show();
+
+    QPointer<QtHideAndShowDialog> first;
+    for (int visit = 0; visit < 2; ++visit) {
+        OwnWidget<QPushButton>(menu, button)->click();
+        QtHideAndShowDialog* dialog = VisibleWindow(menu);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialog_class);
+        QVERIFY(!menu.isVisible());
+        if (visit == 0) {
+            first = dialog;
+        } else {
+            QCOMPARE(dialog, first.data());
+        }
+
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(menu.isVisible());
+        QVERIFY(!dialog->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first.isNull());
+}
+
+void TestMenu::startWithDefaults()
+{
+    QtMenuDialog menu;
+    menu.show();
+    QPointer<QtMainDialog> window = StartMatch(menu);
+    QVERIFY(window != nullptr);
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(window->parent(), &menu);
+    QCOMPARE(window->size(), QSize(640, 400));
+    QCOMPARE(BoxOfHue(Frame(*window), Hue::green).width(), 32); // one ball
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(menu.isVisible());
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestMenu::choicesHoldForEveryMatch()
+{
+    QtMenuDialog menu;
+    menu.show();
+
+    // A full-screen arena with two balls ...
+    Button(menu, "button_set_arena")->click();
+    auto* arena = qobject_cast<QtArenaDialog*>(VisibleWindow(menu));
+    QVERIFY(arena != nullptr);
+    arena->findChild<QComboBox*>(QStringLiteral("box_screen_size"))->setCurrentIndex(0);
+    arena->findChild<QComboBox*>(QStringLiteral("box_nballs"))->setCurrentIndex(1);
+    QTest::keyClick(arena, Qt::Key_Escape);
+
+    // ... and K to accelerate the red player.
+    Button(menu, "button_set_controls")->click();
+    auto* controls = qobject_cast<QtControlsDialog*>(VisibleWindow(menu));
+    QVERIFY(controls != nullptr);
+    controls->findChild<QPushButton*>(QStringLiteral("button_accelerate_1"))->click();
+    auto* press_key = controls->findChild<QtPressKeyDialog*>();
+    QVERIFY(press_key != nullptr && press_key->isVisible());
+    QTest::keyClick(press_key, Qt::Key_K);
+    QVERIFY(controls->isVisible());
+    QTest::keyClick(controls, Qt::Key_Escape);
+    QVERIFY(menu.isVisible());
+
+    const QRect screen = arena->screen()->availableGeometry();
+    const QSize full_screen(screen.width() - 8, screen.height() - 50);
+    for (int match = 0; match < 2; ++match) {
+        QPointer<QtMainDialog> window = StartMatch(menu);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->size(), full_screen);
+        const QImage start = Frame(*window);
+        QCOMPARE(BoxOfHue(start, Hue::green).width(), 65); // two balls, a pixel apart
+
+        QTest::keyClick(window, Qt::Key_K);
+        const int red_start = BoxOfHue(start, Hue::red).left();
+        QTRY_VERIFY(BoxOfHue(Frame(*window), Hue::red).left() > red_start);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(menu.isVisible());
+        QTRY_VERIFY(window.isNull());
+    }
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

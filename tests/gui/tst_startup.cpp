@@ -1,0 +1,277 @@
+// The program as it starts: each case runs this test binary again as a child that goes
+// through the real start-up and plays a script of menu clicks and key presses.
+
+#include "startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* child_flag = "--startup-script";
+
+// ---- The child: steps separated by commas, one every 150 ms. ----
+
+QStringList g_script;
+
+QWidget* VisibleWindow()
+{
+    QWidget* visible = nullptr;
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            visible = widget;
+            ++count;
+        }
+    }
+    return count == 1 ? visible : nullptr;
+}
+
+void Print(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+void ClickInVisibleWindow(const char* button_name)
+{
+    QWidget* window = VisibleWindow();
+    QPushButton* button = nullptr;
+    if (window != nullptr) {
+        for (auto* candidate : window->findChildren<QPushButton*>(QLatin1String(button_name))) {
+            if (candidate->window() == window) {
+                button = candidate;
+            }
+        }
+    }
+    if (button == nullptr) {
+        Print(QStringLiteral("no button %1").arg(QLatin1String(button_name)));
+        return;
+    }
+    button->click();
+}
+
+void PressInVisibleWindow(Qt::Key key)
+{
+    QWidget* window = VisibleWindow();
+    if (window == nullptr) {
+        Print(QStringLiteral("no single visible window"));
+        return;
+    }
+    QTest::keyClick(window, key);
+}
+
+// The visible window's name; on the menu also whether its pictures loaded and the colours
+// of two opposite corners.
+void Report()
+{
+    QWidget* window = VisibleWindow();
+    if (window == nullptr) {
+        Print(QStringLiteral("visible: none or several"));
+        return;
+    }
+    Print(QStringLiteral("visible: ") + window->objectName());
+    if (window->objectName() != QLatin1String("QtQuabbleMenuDialog")) {
+        return;
+    }
+    const auto labels = window->findChildren<QLabel*>();
+    const bool pictures =
+        !window->windowIcon().isNull() &&
+        std::count_if(labels.begin(), labels.end(), [window](const QLabel* label) {
+            // The set-up dialogs, children of the menu, have labels too.
+            return label->window() == window && !label->pixmap().isNull();
+        }) == 6;
+    Print(QStringLiteral("pictures: ") +
+          (pictures ? QStringLiteral("all") : QStringLiteral("missing")));
+    const QImage image = window->grab().toImage();
+    const QRgb top_left = image.pixel(1, 1);
+    const QRgb bottom_right = image.pixel(image.width() - 2, image.height() - 2);
+    Print(QStringLiteral("corners: %1 %2 %3 %4 %5 %6")
+              .arg(qRed(top_left))
+              .arg(qGreen(top_left))
+              .arg(qBlue(top_left))
+              .arg(qRed(bottom_right))
+              .arg(qGreen(bottom_right))
+              .arg(qBlue(bottom_right)));
+}
+
+void RunNextStep()
+{
+    if (g_script.isEmpty()) {
+        return;
+    }
+    const QString step = g_script.takeFirst();
+    int next_in_ms = 150;
+    if (step == QLatin1String("quit")) {
+        ClickInVisibleWindow("button_quit");
+    } else if (step == QLatin1String("arena")) {
+        ClickInVisibleWindow("button_set_arena");
+    } else if (step == QLatin1String("start")) {
+        ClickInVisibleWindow("button_start");
+    } else if (step == QLatin1String("esc")) {
+        PressInVisibleWindow(Qt::Key_Escape);
+    } else if (step == QLatin1String("f2")) {
+        PressInVisibleWindow(Qt::Key_F2);
+    } else if (step == QLatin1String("wait")) {
+        next_in_ms = 1200; // past the game window's countdown
+    } else if (step == QLatin1String("report")) {
+        Report();
+    } else {
+        Print(QStringLiteral("unknown step ") + step);
+    }
+    QTimer::singleShot(next_in_ms, &RunNextStep);
+}
+
+// Runs when the application object of the start-up is built.
+void StartScript()
+{
+    QTimer::singleShot(150, &RunNextStep);
+}
+
+int RunChild(int argc, char** argv)
+{
+    g_script = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
+    qAddPreRoutine(&StartScript);
+    // The script's own arguments stay in: the program must take arguments it does not know.
+    return tamo::qbbl::RunQuabble(argc, argv);
+}
+
+// ---- The parent. ----
+
+struct ChildResult
+{
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString output;
+};
+
+ChildResult RunScript(const QString& script, const QStringList& extra_arguments = {},
+                      const QString& working_directory = {})
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(QStringList{QLatin1String(child_flag), script} + extra_arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    if (!working_directory.isEmpty()) {
+        child.setWorkingDirectory(working_directory);
+    }
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start();
+
+    ChildResult result;
+    result.finished = child.waitForFinished(30000);
+    if (!result.finished) {
+        child.kill();
+        child.waitForFinished();
+        return result;
+    }
+    result.status = child.exitStatus();
+    result.code = child.exitCode();
+    result.output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    return result;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitCodes_data();
+    void exitCodes();
+    void menuWithoutImageFiles();
+};
+
+void TestStartup::exitCodes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QStringList>("reports");
+
+    const QString menu = QStringLiteral("visible: QtQuabbleMenuDialog");
+    const QString match = QStringLiteral("visible: QtQuabbleMainDialog");
+    QTest::newRow("Quit") << "quit" << QStringList() << 0 << QStringList();
+    QTest::newRow("Escape in the menu") << "esc" << QStringList() << 0 << QStringList();
+    QTest::newRow("unknown arguments")
+        << "quit" << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("file")} << 0
+        << QStringList();
+    QTest::newRow("set-up dialog closed, menu back")
+        << "arena,report,esc,report,quit" << QStringList() << 0
+        << QStringList{QStringLiteral("visible: QtQuabbleArenaDialog"), menu};
+    QTest::newRow("match closed, menu back")
+        << "start,report,esc,report,quit" << QStringList() << 0 << QStringList{match, menu};
+    // Were F2 to leave the program running, the rest of the script would end it with 0.
+    QTest::newRow("F2 in a running match")
+        << "start,wait,report,f2,report,esc,quit" << QStringList() << 1 << QStringList{match};
+}
+
+void TestStartup::exitCodes()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit_code);
+    QFETCH(QStringList, reports);
+
+    const ChildResult result = RunScript(script, arguments);
+    QVERIFY2(result.finished, "the program did not end");
+    QCOMPARE(result.status, QProcess::NormalExit);
+    // The menu's pictures and colours are another test's business.
+    QStringList lines = result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) {
+        return line.startsWith(QLatin1String("pictures: ")) ||
+               line.startsWith(QLatin1String("corners: "));
+    });
+    QCOMPARE(lines, reports);
+    QCOMPARE(result.code, exit_code);
+}
+
+void TestStartup::menuWithoutImageFiles()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const ChildResult result = RunScript(QStringLiteral("report,quit"), {}, empty.path());
+    QVERIFY2(result.finished, "the program did not end");
+    QCOMPARE(result.code, 0);
+    QVERIFY2(result.output.contains(QStringLiteral("pictures: all\n")), qPrintable(result.output));
+
+    // The style sheet's gradient: light red at the top left, light blue at the bottom right.
+    const qsizetype at = result.output.indexOf(QStringLiteral("corners: "));
+    QVERIFY2(at >= 0, qPrintable(result.output));
+    const QStringList values =
+        result.output.mid(at + 9).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+    QCOMPARE(values.size(), 6);
+    const int red1 = values[0].toInt();
+    const int blue1 = values[2].toInt();
+    const int red2 = values[3].toInt();
+    const int blue2 = values[5].toInt();
+    QVERIFY2(red1 > blue1 + 60, qPrintable(result.output));
+    QVERIFY2(blue2 > red2 + 60, qPrintable(result.output));
+}
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], child_flag) == 0) {
+        return RunChild(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
