@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds Quabble (Release) and starts it; any arguments go to the program. Installs what it
 # needs on a fresh Debian 12 machine.
+#
+# Without a display (no DISPLAY or WAYLAND_DISPLAY, say over ssh) it plays headless: the game
+# runs on a private Xvfb, served by a VNC server that listens on 127.0.0.1 only and asks for a
+# password made up for this run. Ctrl-C, or quitting the game, stops everything it started.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "run.sh: Quabble needs a graphical display, but neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-    exit 1
-fi
 
 "$root/scripts/install-deps.sh"
 
@@ -15,4 +14,84 @@ build_dir="$root/build-release"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir" --target quabble --parallel "$(nproc)"
 
-exec "$build_dir/quabble" "$@"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$build_dir/quabble" "$@"
+fi
+
+# --- Headless ---------------------------------------------------------------------------------
+
+# shellcheck source=SCRIPTDIR/scripts/x11-session.sh
+source "$root/scripts/x11-session.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-run.XXXXXX")
+chmod 700 "$work"
+vnc_pid=
+game_pid=
+
+stop_all() {
+    trap - EXIT INT TERM HUP
+    x11_stop_process "$game_pid"
+    x11_stop_process "$vnc_pid"
+    x11_stop_server
+    rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'echo; echo "run.sh: stopping"; exit 130' INT
+trap 'exit 143' TERM HUP
+
+die() {
+    echo "run.sh: $*" >&2
+    exit 1
+}
+
+x11_start_server "$work" 1280x1024x24 || die "Xvfb could not start: $(cat "$work/xvfb.log" 2>/dev/null)"
+
+# A VNC password is at most eight characters; this one lives as long as the run.
+password=$(head -c 48 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+password=${password:0:8}
+(umask 077 && printf '%s\n' "$password" >"$work/vnc-password")
+
+port_busy() {
+    [ -n "$(ss -Htln "sport = :$1" 2>/dev/null)" ]
+}
+port=5900
+while port_busy "$port"; do
+    port=$((port + 1))
+    [ "$port" -lt 6000 ] || die "no free port between 5900 and 5999"
+done
+
+# The password file goes to x11vnc by name, never on its command line where ps shows it;
+# "rm:" has x11vnc delete it once read.
+x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 -noipv6 \
+    -rfbport "$port" -passwdfile "rm:$work/vnc-password" -forever -shared -xkb \
+    -quiet -o "$work/x11vnc.log" >"$work/x11vnc.out" 2>&1 &
+vnc_pid=$!
+
+for ((i = 0; i < 100; ++i)); do
+    grep -q '^PORT=' "$work/x11vnc.out" 2>/dev/null && break
+    kill -0 "$vnc_pid" 2>/dev/null || break
+    sleep 0.1
+done
+grep -q '^PORT=' "$work/x11vnc.out" 2>/dev/null ||
+    die "x11vnc did not start: $(cat "$work/x11vnc.out" "$work/x11vnc.log" 2>/dev/null)"
+port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out" | head -n 1)
+
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$build_dir/quabble" "$@" &
+game_pid=$!
+
+cat <<EOF
+
+Quabble is running headless, served by VNC on 127.0.0.1 port $port. Password: $password
+  On this machine:     vncviewer 127.0.0.1::$port
+  From another one:    ssh -L $port:127.0.0.1:$port $(id -un)@$(uname -n)   then   vncviewer localhost::$port
+There is no window manager: click a window to give it the keyboard. Ctrl-C stops everything.
+
+EOF
+
+set +e
+wait "$game_pid"
+status=$?
+set -e
+game_pid=
+echo "run.sh: the game ended (status $status); stopping the VNC server and Xvfb"
+exit "$status"

@@ -8,6 +8,10 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation
+    clang libclang-rt-14-dev
+    libbenchmark-dev xvfb xauth valgrind
+    xdotool x11-utils imagemagick x11vnc iproute2
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from the real program: runs Quabble on a private Xvfb, drives it
+# with key presses as a player would, and writes each window, cropped to its own area, to
+# docs/screenshots/.
+#   scripts/screenshots.sh [QUABBLE_BINARY]    # default: a Release build in build-release/
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/docs/screenshots"
+
+"$root/scripts/install-deps.sh"
+if [ $# -ge 1 ]; then
+    binary=$1
+else
+    cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$root/build-release" --target quabble --parallel "$(nproc)"
+    binary="$root/build-release/quabble"
+fi
+
+# shellcheck source=SCRIPTDIR/x11-session.sh
+source "$root/scripts/x11-session.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-shots.XXXXXX")
+game_pid=
+cleanup() {
+    trap - EXIT INT TERM
+    x11_stop_process "$game_pid"
+    x11_stop_server
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+die() {
+    echo "screenshots: $*" >&2
+    exit 1
+}
+
+x11_start_server "$work" 1280x1024x24 || die "Xvfb cannot start"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+
+# Waits until two grabs a moment apart agree, so that the window has finished painting, and
+# keeps the last one as NAME.png.
+capture() {
+    local id=$1 name=$2 x y w h i
+    read -r x y w h < <(x11_geometry "$id")
+    import -window root -crop "${w}x$h+$x+$y" +repage "$work/a.png"
+    for ((i = 0; i < 30; ++i)); do
+        sleep 0.2
+        import -window root -crop "${w}x$h+$x+$y" +repage "$work/b.png"
+        cmp -s "$work/a.png" "$work/b.png" && break
+        mv "$work/b.png" "$work/a.png"
+    done
+    mkdir -p "$out"
+    mv "$work/a.png" "$out/$name.png"
+    echo "screenshots: $out/$name.png (${w}x$h)"
+}
+
+"$binary" >"$work/quabble.log" 2>&1 &
+game_pid=$!
+
+menu=$(x11_wait_window Quabble) || die "the menu did not appear"
+x11_focus "$menu" || die "the menu does not take the focus"
+capture "$menu" menu
+
+xdotool key alt+c
+controls=$(x11_wait_window "Set up controls") || die "the controls dialog did not appear"
+capture "$controls" controls
+xdotool key Escape
+x11_wait_state "$menu" shown || die "the menu did not come back"
+
+# Two balls and two obstacles make a livelier picture of a match. The dialog opens with no
+# list focused: the first Tab reaches "Screen size", the second "Balls".
+x11_focus "$menu" || die "the menu does not take the focus"
+xdotool key alt+a
+arena=$(x11_wait_window "Set up arena") || die "the arena dialog did not appear"
+x11_wait_focus "$arena" || die "the arena dialog does not take the focus"
+xdotool key --delay 100 Tab Tab Down Tab Down
+capture "$arena" arena
+xdotool key Escape
+x11_wait_state "$menu" shown || die "the menu did not come back"
+
+x11_focus "$menu" || die "the menu does not take the focus"
+xdotool key alt+s
+match=$(x11_wait_window Quabble 15 "$menu") || die "the game window did not appear"
+x11_wait_focus "$match" || die "the game window does not take the focus"
+xdotool key --delay 40 w w d w Up Right Right Up Up
+sleep 2.5
+read -r x y w h < <(x11_geometry "$match")
+# A running match never settles, so one grab is the picture.
+import -window root -crop "${w}x$h+$x+$y" +repage "$out/match.png"
+echo "screenshots: $out/match.png (${w}x$h)"
+
+xdotool key Escape
+x11_wait_state "$menu" shown || die "the menu did not come back"
+x11_focus "$menu" && xdotool key alt+q

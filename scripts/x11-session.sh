@@ -1,0 +1,136 @@
+# shellcheck shell=bash
+# Shell functions for running Quabble on a private X server: the end-to-end test, the
+# screenshots and headless play source this file. Nothing here runs on its own.
+#
+# There is no window manager on these servers. A window shown without being activated does not
+# get the keyboard, so a caller gives it the focus where a person would click it.
+
+# Starts Xvfb on a free display, reachable only through a private cookie in DIR, and exports
+# DISPLAY and XAUTHORITY for it. Sets X11_SERVER_PID. Returns non-zero when no server comes up.
+x11_start_server() {
+    local dir=$1 screen=${2:-1280x1024x24}
+    X11_SERVER_PID=
+    command -v Xvfb >/dev/null 2>&1 || return 1
+    command -v xauth >/dev/null 2>&1 || return 1
+
+    local cookie
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    (umask 077 && : >"$dir/Xauthority")
+    # The server accepts every cookie in its file, whatever display the entry names; the
+    # display number is only known once the server has picked it.
+    xauth -q -f "$dir/Xauthority" add :0 . "$cookie" || return 1
+
+    : >"$dir/display"
+    # -displayfd lets the server pick a free display itself, so parallel runs never collide.
+    Xvfb -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
+        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    X11_SERVER_PID=$!
+
+    local i
+    for ((i = 0; i < 150; ++i)); do
+        if grep -q '^[0-9]' "$dir/display" 2>/dev/null; then
+            break
+        fi
+        if ! kill -0 "$X11_SERVER_PID" 2>/dev/null; then
+            wait "$X11_SERVER_PID" 2>/dev/null || true
+            X11_SERVER_PID=
+            return 1
+        fi
+        sleep 0.1
+    done
+    if ! grep -q '^[0-9]' "$dir/display" 2>/dev/null; then
+        x11_stop_server
+        return 1
+    fi
+
+    local number
+    number=$(head -n 1 "$dir/display")
+    xauth -q -f "$dir/Xauthority" add ":$number" . "$cookie" || return 1
+    export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
+    unset WAYLAND_DISPLAY
+}
+
+# Stops the server that x11_start_server started, if it still runs.
+x11_stop_server() {
+    x11_stop_process "${X11_SERVER_PID:-}"
+    X11_SERVER_PID=
+}
+
+# Stops a process started by the caller and reaps it, giving it a moment to go quietly. Safe
+# under "set -e": a process that is already gone is no error.
+x11_stop_process() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    if kill "$pid" 2>/dev/null; then
+        for ((i = 0; i < 50; ++i)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# Prints the id of the one mapped window whose title is exactly TITLE, waiting up to TIMEOUT
+# seconds (default 15). With EXCLUDE, a window of that id does not count.
+x11_wait_window() {
+    local title=$1 timeout=${2:-15} exclude=${3:-} deadline id
+    deadline=$((SECONDS + timeout))
+    while ((SECONDS <= deadline)); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            if [ "$id" != "$exclude" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Succeeds when the window is mapped and viewable.
+x11_is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Waits up to TIMEOUT seconds (default 15) until the window is viewable (STATE "shown") or
+# unmapped or destroyed (STATE "hidden").
+x11_wait_state() {
+    local id=$1 state=$2 timeout=${3:-15} deadline
+    deadline=$((SECONDS + timeout))
+    while ((SECONDS <= deadline)); do
+        if x11_is_viewable "$id"; then
+            [ "$state" = shown ] && return 0
+        else
+            [ "$state" = hidden ] && return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to TIMEOUT seconds (default 15) until the window holds the keyboard focus.
+x11_wait_focus() {
+    local id=$1 timeout=${2:-15} deadline
+    deadline=$((SECONDS + timeout))
+    while ((SECONDS <= deadline)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Gives the window the keyboard focus, as a click on it would.
+x11_focus() {
+    timeout 15 xdotool windowfocus --sync "$1" >/dev/null 2>&1 && x11_wait_focus "$1" 5
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window on the screen.
+x11_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}

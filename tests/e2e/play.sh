@@ -1,0 +1,264 @@
+#!/usr/bin/env bash
+# Plays Quabble the way a person does: the real program on its own X server, real key events
+# through that server, and screenshots of the screen to see what it shows.
+#   play.sh QUABBLE_BINARY
+# Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start.
+set -uo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+    echo "usage: play.sh QUABBLE_BINARY" >&2
+    exit 2
+fi
+binary=$1
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
+source "$here/../../scripts/x11-session.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-e2e.XXXXXX")
+game_pid=
+shot=
+
+cleanup() {
+    x11_stop_process "$game_pid"
+    x11_stop_server
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$shot" ] && [ -f "$shot" ]; then
+        # Left beside the test for a look at what the screen showed.
+        cp "$shot" "$PWD/e2e-failure.png" 2>/dev/null && echo "last screenshot: $PWD/e2e-failure.png"
+    fi
+    if [ -f "$work/quabble.log" ] && [ -s "$work/quabble.log" ]; then
+        echo "--- program output ---"
+        cat "$work/quabble.log"
+    fi
+    exit 1
+}
+
+ok() {
+    echo "ok: $*"
+}
+
+if ! x11_start_server "$work"; then
+    echo "SKIP: Xvfb cannot start here"
+    [ -f "$work/xvfb.log" ] && cat "$work/xvfb.log"
+    exit 77
+fi
+for tool in xdotool xwininfo import convert; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+
+export QT_QPA_PLATFORM=xcb
+# Only takes effect in a sanitized build (test.sh --sanitize).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/x11-asan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-lsan.supp"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+
+start_game() {
+    "$binary" >"$work/quabble.log" 2>&1 &
+    game_pid=$!
+}
+
+# Waits up to 15 seconds for the program to end and sets exit_status. Not in a subshell: only
+# this shell can reap its child.
+wait_exit() {
+    local deadline=$((SECONDS + 15))
+    while ((SECONDS <= deadline)) && kill -0 "$game_pid" 2>/dev/null; do
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && return 1
+    wait "$game_pid"
+    exit_status=$?
+    game_pid=
+}
+
+press() {
+    xdotool key --clearmodifiers "$@"
+}
+
+take_shot() {
+    shot="$work/screen.png"
+    import -window root "$shot"
+}
+
+# Prints the colour of one pixel of the last screenshot as RRGGBB.
+pixel() {
+    convert "$shot" -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#'
+}
+
+# Prints "FIRST LAST", in screen coordinates, of the pixels of colour COLOUR (red, green or
+# blue) on a line of the last screenshot: "row" from (X, Y) LENGTH pixels to the right, or
+# "column" LENGTH pixels down.
+# Prints nothing when there are none. The sprites shade from full colour at the rim to near
+# black at the centre, so a pixel counts when its own channel is clearly up and the others
+# are down.
+colour_span() {
+    local colour=$1 direction=$2 x=$3 y=$4 length=$5 crop
+    if [ "$direction" = row ]; then
+        crop="${length}x1+$x+$y"
+    else
+        crop="1x${length}+$x+$y"
+    fi
+    convert "$shot" -crop "$crop" +repage -depth 8 txt:- |
+        awk -v want="$colour" -v dir="$direction" -v x0="$x" -v y0="$y" '
+        function hex(s) { return (index(digits, substr(s, 1, 1)) - 1) * 16 + index(digits, substr(s, 2, 1)) - 1 }
+        BEGIN { digits = "0123456789ABCDEF" }
+        /^[0-9]/ && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
+            split($1, at, "[,:]")
+            c = toupper(substr($0, RSTART + 1, 6))
+            r = hex(substr(c, 1, 2)); g = hex(substr(c, 3, 2)); b = hex(substr(c, 5, 2))
+            if (want == "red") hit = r >= 64 && g <= 32 && b <= 32
+            else if (want == "green") hit = g >= 64 && r <= 32 && b <= 32
+            else hit = b >= 64 && r <= 32 && g <= 32
+            if (hit) {
+                p = (dir == "row") ? at[1] + x0 : at[2] + y0
+                if (first == "") first = p
+                last = p
+            }
+        }
+        END { if (first != "") print first, last }'
+}
+
+# Prints the top-left corner "X Y" (in window coordinates) of the 32-pixel sprite of COLOUR
+# whose disc crosses window row ROW, or nothing when no such sprite is found.
+sprite_at_row() {
+    local colour=$1 row=$2 span first last left top
+    span=$(colour_span "$colour" row "$win_x" $((win_y + row)) "$win_w")
+    [ -n "$span" ] || return 0
+    read -r first last <<<"$span"
+    # The disc is symmetric about its centre, so the middle of any chord is the centre.
+    left=$(((first + last - 31) / 2 - win_x))
+    span=$(colour_span "$colour" column $((win_x + left + 16)) "$win_y" "$win_h")
+    [ -n "$span" ] || return 0
+    read -r first last <<<"$span"
+    top=$(((first + last - 31) / 2 - win_y))
+    echo "$left $top"
+}
+
+# Within a pixel: drawing truncates positions, so the blue player's y of 183.99999999999997
+# shows at 183.
+near() {
+    local a=$1 b=$2
+    ((a - b <= 1 && b - a <= 1))
+}
+
+expect_sprite() {
+    local name=$1 colour=$2 want_x=$3 want_y=$4 got
+    got=$(sprite_at_row "$colour" "$((want_y + 8))")
+    [ -n "$got" ] || fail "no $name sprite on the screen"
+    read -r got_x got_y <<<"$got"
+    near "$got_x" "$want_x" && near "$got_y" "$want_y" ||
+        fail "$name at ($got_x, $got_y), expected ($want_x, $want_y)"
+    ok "$name at ($got_x, $got_y)"
+}
+
+# --- A session: menu, arena dialog, a match, back to the menu, quit ---------------------------
+
+start_game
+menu=$(x11_wait_window Quabble) || fail "no window titled \"Quabble\" appeared"
+ok "the menu appears with the title \"Quabble\""
+
+x11_focus "$menu" || fail "the menu does not take the keyboard focus"
+press alt+a
+arena=$(x11_wait_window "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+x11_wait_state "$menu" hidden || fail "the menu stays on screen behind the arena dialog"
+ok "Alt+A opens \"Set up arena\" and hides the menu"
+
+# The dialog takes the focus itself; nobody clicks it.
+x11_wait_focus "$arena" || fail "the arena dialog did not get the keyboard focus"
+press Escape
+x11_wait_state "$arena" hidden || fail "Escape left the arena dialog open"
+x11_wait_state "$menu" shown || fail "the menu did not come back after the arena dialog"
+ok "Escape closes the arena dialog and brings the menu back"
+
+x11_focus "$menu" || fail "the menu does not take the keyboard focus"
+press alt+s
+match=$(x11_wait_window Quabble 15 "$menu") || fail "Alt+S opened no game window"
+x11_wait_state "$menu" hidden || fail "the menu stays on screen during the match"
+read -r win_x win_y win_w win_h < <(x11_geometry "$match")
+[ "$win_w" = 640 ] && [ "$win_h" = 400 ] || fail "game window is ${win_w}x$win_h, expected 640x400"
+want_x=$(((screen_width - 640) / 2))
+want_y=$(((screen_height - 400) / 2))
+[ "$win_x" = "$want_x" ] && [ "$win_y" = "$want_y" ] ||
+    fail "game window at ($win_x, $win_y), expected the centre of a ${screen_width}x$screen_height screen: ($want_x, $want_y)"
+ok "Alt+S starts a match in a 640x400 window at ($win_x, $win_y), centred on the screen"
+
+# Free of sprites, walls' posts and counters.
+background_points=("4 396" "320 40" "320 360" "636 200" "40 200" "600 200")
+deadline=$((SECONDS + 15))
+while :; do
+    take_shot
+    painted=true
+    for point in "${background_points[@]}"; do
+        read -r px py <<<"$point"
+        [ "$(pixel $((win_x + px)) $((win_y + py)))" = 010101 ] || painted=false
+    done
+    $painted && [ -n "$(sprite_at_row red 192)" ] && break
+    ((SECONDS <= deadline)) || break
+    sleep 0.2
+done
+for point in "${background_points[@]}"; do
+    read -r px py <<<"$point"
+    colour=$(pixel $((win_x + px)) $((win_y + py)))
+    [ "$colour" = 010101 ] || fail "background at ($px, $py) is #$colour, expected #010101"
+done
+ok "the background is #010101"
+expect_sprite "red player" red 144 184
+expect_sprite "ball" green 304 184
+expect_sprite "blue player" blue 464 184
+
+# The red player faces right, towards the ball: W pushes it that way once the countdown is
+# over. A few pushes during the countdown count just the same.
+x11_wait_focus "$match" || fail "the game window did not get the keyboard focus"
+press --delay 30 w w w
+deadline=$((SECONDS + 20))
+moved=
+while ((SECONDS <= deadline)); do
+    sleep 0.3
+    take_shot
+    got=$(sprite_at_row red 192)
+    if [ -n "$got" ]; then
+        read -r got_x got_y <<<"$got"
+        if ((got_x >= 160)); then
+            moved=$got
+            break
+        fi
+    fi
+done
+[ -n "$moved" ] || fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
+ok "after W the red player moved right, to ($got_x, $got_y)"
+
+press Escape
+x11_wait_state "$match" hidden || fail "Escape did not close the game window"
+x11_wait_state "$menu" shown || fail "the menu did not come back after the match"
+ok "Escape closes the match and brings the menu back"
+
+x11_focus "$menu" || fail "the menu does not take the keyboard focus"
+press alt+q
+wait_exit || fail "\"&Quit\" did not end the program"
+[ "$exit_status" = 0 ] || fail "\"&Quit\" ended the program with status $exit_status, expected 0"
+ok "\"&Quit\" ends the program with status 0"
+
+# --- F2 in a match leaves at once -------------------------------------------------------------
+
+start_game
+menu=$(x11_wait_window Quabble) || fail "no window titled \"Quabble\" appeared"
+x11_focus "$menu" || fail "the menu does not take the keyboard focus"
+press alt+s
+match=$(x11_wait_window Quabble 15 "$menu") || fail "Alt+S opened no game window"
+x11_wait_focus "$match" || fail "the game window did not get the keyboard focus"
+press F2
+wait_exit || fail "F2 did not end the program"
+[ "$exit_status" = 1 ] || fail "F2 ended the program with status $exit_status, expected 1"
+ok "F2 in a match ends the program with status 1"
+
+echo "all end-to-end checks passed"

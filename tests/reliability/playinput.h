@@ -1,0 +1,53 @@
+#pragma once
+
+// The inputs a match can meet: arena settings as the arena dialog makes them, key bindings as
+// the controls dialog stores them, and the keys a game window passes on. F2 is left out
+// everywhere: it ends the process on purpose. Escape never reaches a match.
+
+#include "settings.h"
+
+#include <Qt>
+#include <array>
+#include <cstdint>
+
+namespace tamo::qbbl {
+
+inline constexpr std::array<double, 3> dialog_frictions = {1.0, 0.999, 0.99};
+
+// Keys nobody binds by default: letters, arrows, modifiers pressed alone, function keys and
+// the code of an unknown key.
+inline constexpr std::array<int, 14> unbound_keys = {
+    Qt::Key_A,    Qt::Key_S,     Qt::Key_Space,   Qt::Key_Return, Qt::Key_Left,
+    Qt::Key_Down, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,    Qt::Key_Meta,
+    Qt::Key_F1,   Qt::Key_F3,    Qt::Key_9,       Qt::Key_unknown};
+
+// Bindings the press-key dialog can produce: the defaults, both players on the same keys, one
+// key for all four actions, modifiers alone.
+inline constexpr int binding_sets = 4;
+
+inline Controls MakeBindings(int set)
+{
+    Controls controls;
+    switch (set % binding_sets) {
+    case 0:
+        controls.keys_accel = {Qt::Key_W, Qt::Key_Up};
+        controls.keys_turn = {Qt::Key_D, Qt::Key_Right};
+        break;
+    case 1:
+        controls.keys_accel = {Qt::Key_Space, Qt::Key_Space};
+        controls.keys_turn = {Qt::Key_Return, Qt::Key_Return};
+        break;
+    case 2:
+        controls.keys_accel = {Qt::Key_W, Qt::Key_W};
+        controls.keys_turn = {Qt::Key_W, Qt::Key_W};
+        break;
+    default:
+        controls.keys_accel = {Qt::Key_Shift, Qt::Key_Control};
+        controls.keys_turn = {Qt::Key_Alt, Qt::Key_Meta};
+        break;
+    }
+    controls.names = {"Player 1", "Player 2"};
+    return controls;
+}
+
+} // namespace tamo::qbbl
