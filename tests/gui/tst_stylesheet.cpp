@@ -1,7 +1,8 @@
-// Every text of every window in its designed face and size, under the program's own style
-// sheet. A style sheet makes the toolkit resolve a widget's partial font against the
-// application font instead of the parent's, so a label that only asks for bold would come out
-// in the desktop's small sans face.
+// The windows under the program's own style sheet, which changes how the toolkit draws them.
+// A style sheet makes the toolkit resolve a widget's partial font against the application
+// font instead of the parent's, so a label that only asks for bold would come out in the
+// desktop's small sans face; and a line edit without a frame still fills its box with the
+// base colour unless told otherwise.
 
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -22,7 +25,7 @@ using namespace tamo::qbbl;
 using DialogFactory = std::function<QDialog*()>;
 Q_DECLARE_METATYPE(DialogFactory)
 
-class TestFonts : public QObject
+class TestStyleSheet : public QObject
 {
     Q_OBJECT
 
@@ -30,9 +33,10 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(QString::fromLatin1(style_sheet)); }
     void designed_face_data();
     void designed_face();
+    void names_on_the_background();
 };
 
-void TestFonts::designed_face_data()
+void TestStyleSheet::designed_face_data()
 {
     QTest::addColumn<DialogFactory>("make");
     QTest::addColumn<QString>("widget");
@@ -59,7 +63,7 @@ void TestFonts::designed_face_data()
     QTest::newRow("press-key text") << press_key << "label" << 28 << false;
 }
 
-void TestFonts::designed_face()
+void TestStyleSheet::designed_face()
 {
     QFETCH(DialogFactory, make);
     QFETCH(QString, widget);
@@ -78,5 +82,28 @@ void TestFonts::designed_face()
     QCOMPARE(font.bold(), bold);
 }
 
-QTEST_MAIN(TestFonts)
-#include "tst_fonts.moc"
+// The players' names read like plain text on the dialog's gradient, not in white boxes.
+void TestStyleSheet::names_on_the_background()
+{
+    QtControlsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage frame = dialog.grab().toImage();
+
+    for (const char* name : {"edit_name1", "edit_name2"}) {
+        const auto* edit = dialog.findChild<QLineEdit*>(name);
+        QVERIFY(edit);
+        // The right end of the box holds no text; just beyond it lies the dialog itself.
+        const QRect box(edit->mapTo(&dialog, QPoint(0, 0)), edit->size());
+        const QColor inside = frame.pixelColor(box.right() - 2, box.center().y());
+        const QColor outside = frame.pixelColor(box.right() + 3, box.center().y());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 6; };
+        QVERIFY2(near(inside.red(), outside.red()) && near(inside.green(), outside.green()) &&
+                     near(inside.blue(), outside.blue()),
+                 qPrintable(QStringLiteral("%1: %2 inside, %3 beside")
+                                .arg(name, inside.name(), outside.name())));
+    }
+}
+
+QTEST_MAIN(TestStyleSheet)
+#include "tst_stylesheet.moc"
