@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QRect>
 #include <QScreen>
+#include <QStaticText>
 #include <QTimer>
 
 namespace tamo::qbbl {
@@ -20,6 +21,21 @@ constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
 constexpr int frame_ms = 20;
+
+// Draws the number as drawText(rect, 0, ...) would, pixel for pixel, but keeps the text's
+// layout between frames: laying out the two counters afresh on every frame cost as much as
+// drawing all the sprites. The clip stands in for the one drawText sets when the text's box
+// does not fit the rectangle; the counters are painted last, so it need not be undone.
+void DrawCounter(QPainter& painter, const QRect& rect, int value, QStaticText& text)
+{
+    const QString digits = QString::number(value);
+    if (text.text() != digits) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(digits);
+    }
+    painter.setClipRect(rect);
+    painter.drawStaticText(rect.topLeft(), text);
+}
 
 } // namespace
 
@@ -86,8 +102,8 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     font.setFamily(QStringLiteral("Courier"));
     painter.setFont(font);
     const auto [red_goals, blue_goals] = m_game.GetScore();
-    painter.drawText(QRect(120, 0, 80, 20), 0, QString::number(red_goals));
-    painter.drawText(QRect(440, 0, 80, 20), 0, QString::number(blue_goals));
+    DrawCounter(painter, QRect(120, 0, 80, 20), red_goals, m_red_goals_text);
+    DrawCounter(painter, QRect(440, 0, 80, 20), blue_goals, m_blue_goals_text);
 }
 
 void QtMainDialog::onTimer()

@@ -4,6 +4,7 @@
 #include "qthideandshowdialog.h"
 
 #include <QPixmap>
+#include <QStaticText>
 
 class QTimer;
 
@@ -37,6 +38,9 @@ private:
     QTimer* m_timer;
     QTimer* m_countdown_timer;
     Game m_game;
+    // The two counters laid out once per value rather than on every frame.
+    QStaticText m_red_goals_text;
+    QStaticText m_blue_goals_text;
 };
 
 } // namespace tamo::qbbl

@@ -1,0 +1,165 @@
+// The game model's hot paths: one frame of a match, one key press, one sprite image and the
+// building of a match as the menu does it.
+
+#include "arena.h"
+#include "game.h"
+#include "settings.h"
+#include "sprite.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+
+namespace {
+
+using tamo::qbbl::ArenaSettings;
+using tamo::qbbl::Controls;
+using tamo::qbbl::Formation;
+using tamo::qbbl::Game;
+
+constexpr int key_w = 0x57;
+constexpr int key_d = 0x44;
+constexpr int key_up = 0x01000013;
+constexpr int key_right = 0x01000014;
+constexpr int key_unbound = 0x41; // A
+
+// What an untouched arena dialog hands over: 640 x 400, one ball, no free obstacles, the
+// players on a circle facing inward, no friction.
+ArenaSettings DefaultArena()
+{
+    ArenaSettings settings;
+    settings.screen_width = 640;
+    settings.screen_height = 400;
+    settings.n_balls = 1;
+    settings.n_obstacles = 0;
+    settings.formation = Formation::circle_inward;
+    settings.friction = 1.0;
+    return settings;
+}
+
+// Two balls and two free obstacles: the most a match ever has to move and test.
+ArenaSettings FullArena()
+{
+    ArenaSettings settings = DefaultArena();
+    settings.n_balls = 2;
+    settings.n_obstacles = 2;
+    return settings;
+}
+
+// The untouched controls dialog: W and D for player 1, Up and Right for player 2.
+Controls DefaultControls()
+{
+    Controls controls;
+    controls.keys_accel = {key_w, key_up};
+    controls.keys_turn = {key_d, key_right};
+    controls.names = {"Player 1", "Player 2"};
+    return controls;
+}
+
+Game BuildGame(const ArenaSettings& settings)
+{
+    return Game(settings, DefaultControls(), tamo::qbbl::CreatePlayers(settings),
+                tamo::qbbl::CreateBalls(settings), tamo::qbbl::CreateObstacles(settings));
+}
+
+// A match in play: both players run at the ball, one of them at an angle, so that frames
+// include bounces off walls, posts, the ball and each other, not just sprites at rest.
+Game LiveGame(const ArenaSettings& settings)
+{
+    Game game = BuildGame(settings);
+    for (int i = 0; i != 3; ++i) {
+        game.PressKey(key_w);
+        game.PressKey(key_up);
+    }
+    game.PressKey(key_right);
+    game.PressKey(key_up);
+    return game;
+}
+
+// One minute of play at 50 frames a second; then the match starts over, so that the mix of
+// collisions stays that of a real match rather than drifting over millions of frames.
+constexpr std::int64_t frames_per_match = 3000;
+
+void RunTicks(benchmark::State& state, const ArenaSettings& settings)
+{
+    const Game start = LiveGame(settings);
+    Game game = start;
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        game.Tick();
+        if (++frame == frames_per_match) {
+            state.PauseTiming();
+            game = start;
+            frame = 0;
+            state.ResumeTiming();
+        }
+    }
+    const auto [red, blue] = game.GetScore();
+    benchmark::DoNotOptimize(red + blue);
+}
+
+void BM_TickDefaultArena(benchmark::State& state)
+{
+    RunTicks(state, DefaultArena());
+}
+BENCHMARK(BM_TickDefaultArena);
+
+void BM_TickTwoBallsTwoObstacles(benchmark::State& state)
+{
+    RunTicks(state, FullArena());
+}
+BENCHMARK(BM_TickTwoBallsTwoObstacles);
+
+void BM_PressKey(benchmark::State& state)
+{
+    // Each player's two keys and one key nobody uses, in turn.
+    constexpr int keys[] = {key_w, key_d, key_up, key_right, key_unbound};
+    Game game = BuildGame(DefaultArena());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        game.PressKey(keys[i]);
+        i = i == 4 ? 0 : i + 1;
+    }
+    benchmark::DoNotOptimize(game.GetPlayers().front().m_dx);
+}
+BENCHMARK(BM_PressKey);
+
+void BM_CreateDiscPixmap32(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QPixmap pixmap = tamo::qbbl::CreateDiscPixmap(32, 32, 255, 0, 0);
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+BENCHMARK(BM_CreateDiscPixmap32);
+
+void BM_BuildDefaultGame(benchmark::State& state)
+{
+    const ArenaSettings settings = DefaultArena();
+    const Controls controls = DefaultControls();
+    for (auto _ : state) {
+        const auto players = tamo::qbbl::CreatePlayers(settings);
+        const auto balls = tamo::qbbl::CreateBalls(settings);
+        const auto obstacles = tamo::qbbl::CreateObstacles(settings);
+        Game game(settings, controls, players, balls, obstacles);
+        benchmark::DoNotOptimize(game);
+    }
+}
+BENCHMARK(BM_BuildDefaultGame);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Sprites hold pixmaps, and pixmaps need a GUI application; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
