@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPixmap>
-
 #include <cstdint>
 #include <utility>
 
@@ -95,8 +94,8 @@ struct SpriteBall : SpriteMoving
 
 struct SpritePlayer : SpriteMoving
 {
-    SpritePlayer(double x, double y, double angle, int size, std::uint8_t red,
-                 std::uint8_t green, std::uint8_t blue);
+    SpritePlayer(double x, double y, double angle, int size, std::uint8_t red, std::uint8_t green,
+                 std::uint8_t blue);
 
     void Draw(QPainter& painter) const override;
     void Move() override;

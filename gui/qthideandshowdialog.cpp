@@ -5,9 +5,7 @@
 
 namespace tamo {
 
-QtHideAndShowDialog::QtHideAndShowDialog(QWidget* parent) : QDialog(parent, Qt::WindowFlags())
-{
-}
+QtHideAndShowDialog::QtHideAndShowDialog(QWidget* parent) : QDialog(parent, Qt::WindowFlags()) {}
 
 QtHideAndShowDialog::~QtHideAndShowDialog() = default;
 

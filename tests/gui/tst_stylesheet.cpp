@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
