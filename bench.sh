@@ -185,16 +185,17 @@ for platform in "${platforms[@]}"; do
         done
     done
 done
+# Prints one column of the start-up results of the current platform and window.
+pick_startup() {
+    awk -v p="$platform" -v m="$mode" -v col="$1" \
+        '$1 == "startup" && $2 == p && $3 == m { print $col }' "$results"
+}
 echo "| Platform | Window | First paint ms | Peak RSS MiB |"
 echo "|---|---|---|---|"
 for platform in "${platforms[@]}"; do
     for mode in menu empty label; do
-        pick() {
-            awk -v p="$platform" -v m="$mode" -v col="$1" \
-                '$1 == "startup" && $2 == p && $3 == m { print $col }' "$results"
-        }
-        ms="$(pick 4 | summary "%.1f")"
-        rss="$(pick 5 | awk '{ print $1 / 1024 }' | summary "%.1f")"
+        ms="$(pick_startup 4 | summary "%.1f")"
+        rss="$(pick_startup 5 | awk '{ print $1 / 1024 }' | summary "%.1f")"
         echo "| $platform | $mode | $ms | $rss |"
     done
 done
@@ -205,12 +206,8 @@ echo "| Platform | Window | Size | Libraries loaded, main runs | Application and
 echo "|---|---|---|---|---|---|---|---|"
 for platform in "${platforms[@]}"; do
     for mode in menu empty label; do
-        pick() {
-            awk -v p="$platform" -v m="$mode" -v col="$1" \
-                '$1 == "startup" && $2 == p && $3 == m { print $col }' "$results"
-        }
-        size="$(pick 10 | head -n 1)"
-        echo "| $platform | $mode | $size | $(pick 6 | median) | $(pick 7 | median) | $(pick 8 | median) | $(pick 9 | median) | $(pick 4 | median) |"
+        size="$(pick_startup 10 | head -n 1)"
+        echo "| $platform | $mode | $size | $(pick_startup 6 | median) | $(pick_startup 7 | median) | $(pick_startup 8 | median) | $(pick_startup 9 | median) | $(pick_startup 4 | median) |"
     done
 done
 echo
