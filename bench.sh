@@ -16,7 +16,7 @@ startup_runs="${STARTUP_RUNS:-10}"
 profile="${PROFILE:-1}"
 build_dir="${BUILD_DIR:-$root/build-bench}"
 
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUABBLE_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_frame bench_startup

@@ -8,7 +8,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 
-"$root/scripts/install-deps.sh"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    "$root/scripts/install-deps.sh" play
+else
+    "$root/scripts/install-deps.sh" play headless
+fi
 
 build_dir="$root/build-release"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -16,13 +16,13 @@ case "${1:-}" in
     ;;
 esac
 
-scripts/install-deps.sh
+scripts/install-deps.sh test bench
 
 export QT_QPA_PLATFORM=offscreen
 
 if ! $sanitize; then
     build_dir=build
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUABBLE_BUILD_BENCHMARKS=ON
     cmake --build "$build_dir" --parallel "$(nproc)"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     exit 0
@@ -30,7 +30,7 @@ fi
 
 build_dir=build-asan
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUABBLE_BUILD_BENCHMARKS=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags"
 cmake --build "$build_dir" --parallel "$(nproc)"

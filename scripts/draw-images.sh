@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" play
 
 build_dir="$root/build-images"
 cmake -S "$root" -B "$build_dir" -G Ninja

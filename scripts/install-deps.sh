@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Quabble need, when they are
-# missing. Every script of the project calls this first, so a fresh Debian 12 machine needs
-# nothing else.
+# Installs the Debian packages Quabble needs, when they are missing, so that a fresh Debian 12
+# machine needs nothing else. Each script of the project asks for the groups it uses:
+#
+#   scripts/install-deps.sh play      # build and play: compiler, CMake, Qt (X11 and Wayland), fonts
+#   scripts/install-deps.sh headless  # play without a display: Xvfb and the VNC server
+#   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, valgrind, ...
+#   scripts/install-deps.sh bench     # Google Benchmark and what ./bench.sh measures with
+#   scripts/install-deps.sh windows   # the MinGW-w64 cross compilers and Wine
+#
+# Several groups may be given at once; with none, "play" is meant.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation
-    clang libclang-rt-14-dev
-    libbenchmark-dev xvfb xauth valgrind
-    xdotool x11-utils imagemagick x11vnc iproute2
-    desktop-file-utils appstream dpkg-dev file
-)
+declare -A groups
+groups[play]="build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland fonts-liberation"
+groups[headless]="xvfb xauth x11vnc iproute2"
+groups[test]="${groups[play]} ${groups[headless]}
+    clang libclang-rt-14-dev valgrind
+    xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file"
+groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"
+groups[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils dpkg-dev"
+
+[ $# -gt 0 ] || set -- play
+
+packages=()
+for group in "$@"; do
+    if [ -z "${groups[$group]+set}" ]; then
+        echo "install-deps: unknown group '$group' (known: ${!groups[*]})" >&2
+        exit 2
+    fi
+    # shellcheck disable=SC2206 # the lists are plain words
+    packages+=(${groups[$group]})
+done
 
 missing=()
-for pkg in "${packages[@]}"; do
+for pkg in $(printf '%s\n' "${packages[@]}" | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$pkg")
     fi

@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/docs/screenshots"
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 if [ $# -ge 1 ]; then
     binary=$1
 else
