@@ -9,7 +9,7 @@ set(QUABBLE_APP_ID "io.github.tamo.Quabble")
 install(TARGETS quabble RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QUABBLE_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/${QUABBLE_APP_ID}.metainfo.xml
+install(FILES ${QUABBLE_METAINFO}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The letter mark in every size that images/drawimages draws, laid out as the icon theme wants.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/images/icons/hicolor

@@ -1,5 +1,7 @@
 #include "aboutbox.h"
 
+#include "version.h"
+
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
@@ -14,7 +16,7 @@ constexpr const char* home_page = "https://github.com/tamo/quabble";
 
 std::string GetVersion()
 {
-    return "6.0";
+    return quabble_version;
 }
 
 std::vector<std::string> GetVersionHistory()

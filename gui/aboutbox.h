@@ -8,6 +8,7 @@ class QWidget;
 
 namespace tamo::qbbl {
 
+// The version set in CMake's project(); the newest history entry must name the same one.
 [[nodiscard]] std::string GetVersion();
 
 // Oldest first, one line per release: "YYYY-MM-DD: version X.Y: what changed". The last line

@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace tamo::qbbl;
 
@@ -21,6 +23,31 @@ QMessageBox* OpenFromMenu(QtMenuDialog& menu)
     return menu.findChild<QMessageBox*>();
 }
 
+struct Release
+{
+    QString version;
+    QString date;
+};
+
+// The <release> elements of an AppStream metainfo file, in the file's order.
+QList<Release> ReadReleases(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QList<Release> releases;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("release")) {
+            releases.append({xml.attributes().value(QLatin1String("version")).toString(),
+                             xml.attributes().value(QLatin1String("date")).toString()});
+        }
+    }
+    return xml.hasError() ? QList<Release>() : releases;
+}
+
 } // namespace
 
 class TestAbout : public QObject
@@ -30,6 +57,7 @@ class TestAbout : public QObject
 private slots:
     void mainText();
     void history();
+    void versionsAgree();
     void closesOverTheMenu_data();
     void closesOverTheMenu();
 };
@@ -85,6 +113,38 @@ void TestAbout::history()
     }
     QCOMPARE(QString::fromStdString(GetVersion()), versions.last());
     box->close();
+}
+
+// One version, said three times: the box's first line, the newest history entry and the
+// newest release that software centres read from the installed metainfo.
+void TestAbout::versionsAgree()
+{
+    QtMenuDialog menu;
+    menu.show();
+    QMessageBox* box = OpenFromMenu(menu);
+    QVERIFY(box != nullptr);
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("^<b>Quabble</b> version ([^<]+)<br>"))
+            .match(box->text());
+    QVERIFY2(shown.hasMatch(), qPrintable(box->text()));
+    const QString newest_entry = box->detailedText().chopped(1).section(QLatin1Char('\n'), -1);
+    const QRegularExpressionMatch entry =
+        QRegularExpression(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d): version ([^:]+): "))
+            .match(newest_entry);
+    QVERIFY2(entry.hasMatch(), qPrintable(newest_entry));
+    box->close();
+
+    const QList<Release> releases = ReadReleases(QStringLiteral(QUABBLE_METAINFO));
+    QVERIFY2(!releases.isEmpty(), QUABBLE_METAINFO);
+    const Release& newest = releases.first();
+    for (const Release& older : releases.mid(1)) {
+        QVERIFY2(older.date < newest.date, qPrintable(older.version));
+    }
+
+    QCOMPARE(shown.captured(1), QString::fromStdString(GetVersion()));
+    QCOMPARE(entry.captured(2), shown.captured(1));
+    QCOMPARE(newest.version, shown.captured(1));
+    QCOMPARE(newest.date, entry.captured(1));
 }
 
 void TestAbout::closesOverTheMenu_data()
