@@ -17,11 +17,11 @@ using tamo::qbbl::Controls;
 using tamo::qbbl::Formation;
 using tamo::qbbl::Game;
 
-constexpr int key_w = 0x57;
-constexpr int key_d = 0x44;
-constexpr int key_up = 0x01000013;
-constexpr int key_right = 0x01000014;
-constexpr int key_unbound = 0x41; // A
+constexpr int key_w = Qt::Key_W;
+constexpr int key_d = Qt::Key_D;
+constexpr int key_up = Qt::Key_Up;
+constexpr int key_right = Qt::Key_Right;
+constexpr int key_unbound = Qt::Key_A;
 
 // What an untouched arena dialog hands over: 640 x 400, one ball, no free obstacles, the
 // players on a circle facing inward, no friction.

@@ -36,7 +36,7 @@ constexpr int min_size = 64;
 constexpr int max_width = 7680;
 constexpr int max_height = 4320;
 constexpr long long max_frames_per_input = 20000;
-constexpr int key_exit = 0x01000031; // F2
+constexpr int key_exit = Qt::Key_F2;
 
 // Reads the input front to back; past its end every byte reads as 0.
 class Input

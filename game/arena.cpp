@@ -3,12 +3,26 @@
 #include "collision.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace tamo::qbbl {
 
 namespace {
 
 constexpr int sprite_size = 32;
+constexpr int half_size = sprite_size / 2;
+
+// The full colour at each disc's rim.
+struct Colour
+{
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+constexpr Colour red_player{255, 0, 0};
+constexpr Colour blue_player{0, 0, 255};
+constexpr Colour ball{0, 255, 0};
+constexpr Colour post{255, 255, 255}; // goal posts and obstacles alike
 
 } // namespace
 
@@ -20,9 +34,11 @@ std::vector<SpritePlayer> CreatePlayers(const ArenaSettings& settings)
 
     if (settings.formation == Formation::line) {
         const int q = w / 4;
-        // Blue stands 16 pixels lower than red.
-        players.emplace_back(q - 16, h / 2 - 16, half_pi, sprite_size, 255, 0, 0);
-        players.emplace_back(3 * q - 16, h / 2, three_half_pi, sprite_size, 0, 0, 255);
+        // Blue stands half a sprite lower than red.
+        players.emplace_back(q - half_size, h / 2 - half_size, half_pi, sprite_size, red_player.red,
+                             red_player.green, red_player.blue);
+        players.emplace_back(3 * q - half_size, h / 2, three_half_pi, sprite_size, blue_player.red,
+                             blue_player.green, blue_player.blue);
         return players;
     }
 
@@ -31,10 +47,12 @@ std::vector<SpritePlayer> CreatePlayers(const ArenaSettings& settings)
     const bool inward = settings.formation == Formation::circle_inward;
     const double a0 = three_half_pi;
     const double a1 = a0 + pi;
-    const auto x_of = [w](double a) { return std::sin(a) * (w * 0.5 * 0.5) + w * 0.5 - 16; };
-    const auto y_of = [h](double a) { return h * 0.5 - std::cos(a) * (h * 0.5 * 0.5) - 16; };
-    players.emplace_back(x_of(a0), y_of(a0), inward ? a0 + pi : a0 + 0.0, sprite_size, 255, 0, 0);
-    players.emplace_back(x_of(a1), y_of(a1), inward ? a1 + pi : a1 + 0.0, sprite_size, 0, 0, 255);
+    const auto x_of = [w](double a) { return std::sin(a) * (w * 0.5 * 0.5) + w * 0.5 - half_size; };
+    const auto y_of = [h](double a) { return h * 0.5 - std::cos(a) * (h * 0.5 * 0.5) - half_size; };
+    players.emplace_back(x_of(a0), y_of(a0), inward ? a0 + pi : a0 + 0.0, sprite_size,
+                         red_player.red, red_player.green, red_player.blue);
+    players.emplace_back(x_of(a1), y_of(a1), inward ? a1 + pi : a1 + 0.0, sprite_size,
+                         blue_player.red, blue_player.green, blue_player.blue);
     return players;
 }
 
@@ -45,14 +63,16 @@ std::vector<SpriteBall> CreateBalls(const ArenaSettings& settings)
     std::vector<SpriteBall> balls;
 
     if (settings.n_balls == 1) {
-        balls.emplace_back(w / 2 - 16, h / 2 - 16, sprite_size, 0, 255, 0);
+        balls.emplace_back(w / 2 - half_size, h / 2 - half_size, sprite_size, ball.red, ball.green,
+                           ball.blue);
         return balls;
     }
 
     // Side by side, one pixel clear of each other.
-    const double x0 = w / 2 - 32.0;
-    balls.emplace_back(x0, h / 2 - 16, sprite_size, 0, 255, 0);
-    balls.emplace_back(x0 + 32.0 + 1.0, h / 2 - 16, sprite_size, 0, 255, 0);
+    const double x0 = w / 2 - double(sprite_size);
+    balls.emplace_back(x0, h / 2 - half_size, sprite_size, ball.red, ball.green, ball.blue);
+    balls.emplace_back(x0 + sprite_size + 1.0, h / 2 - half_size, sprite_size, ball.red, ball.green,
+                       ball.blue);
     return balls;
 }
 
@@ -63,14 +83,17 @@ std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings)
     std::vector<SpriteNonMoving> obstacles;
 
     // The goal posts touch the side walls; the first two bound the goal band.
-    obstacles.emplace_back(0, h / 4, sprite_size, 255, 255, 255);
-    obstacles.emplace_back(0, 3 * h / 4, sprite_size, 255, 255, 255);
-    obstacles.emplace_back(w - 32, h / 4, sprite_size, 255, 255, 255);
-    obstacles.emplace_back(w - 32, 3 * h / 4, sprite_size, 255, 255, 255);
+    const auto add = [&obstacles](int x, int y) {
+        obstacles.emplace_back(x, y, sprite_size, post.red, post.green, post.blue);
+    };
+    add(0, h / 4);
+    add(0, 3 * h / 4);
+    add(w - sprite_size, h / 4);
+    add(w - sprite_size, 3 * h / 4);
 
     if (settings.n_obstacles == 2) {
-        obstacles.emplace_back(w / 8 - 16, h / 2 - 16, sprite_size, 255, 255, 255);
-        obstacles.emplace_back(7 * w / 8 - 16, h / 2 - 16, sprite_size, 255, 255, 255);
+        add(w / 8 - half_size, h / 2 - half_size);
+        add(7 * w / 8 - half_size, h / 2 - half_size);
     }
     return obstacles;
 }

@@ -1,6 +1,7 @@
 #include "game.h"
 
 #include <QPainter>
+#include <Qt>
 #include <cstdlib>
 #include <functional>
 
@@ -8,7 +9,7 @@ namespace tamo::qbbl {
 
 namespace {
 
-constexpr int key_exit = 0x01000031; // F2
+constexpr int key_exit = Qt::Key_F2;
 
 } // namespace
 

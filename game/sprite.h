@@ -37,6 +37,8 @@ struct Sprite
 
 struct SpriteMoving;
 
+// Both Collide members are defined in collision.cpp, beside the rest of the collision rules.
+
 // Goal posts and free-standing obstacles.
 struct SpriteNonMoving : Sprite
 {

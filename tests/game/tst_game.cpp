@@ -18,7 +18,7 @@ namespace {
 // The exit key ends the process, so those cases run in a child copy of this binary.
 constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAME_EXIT_SCENARIO";
 
-constexpr int key_f2 = 0x01000031;
+constexpr int key_f2 = Qt::Key_F2;
 constexpr double turn_step = 0.3141592653589793;
 
 Controls MakeControls(const std::vector<int>& accel, const std::vector<int>& turn, int n_names)

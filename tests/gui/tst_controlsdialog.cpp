@@ -55,8 +55,8 @@ void TestControlsDialog::defaults()
 {
     const QtControlsDialog dialog;
     const Controls controls = dialog.getControls();
-    QCOMPARE(controls.keys_accel, Keys({0x57, 0x01000013}));
-    QCOMPARE(controls.keys_turn, Keys({0x44, 0x01000014}));
+    QCOMPARE(controls.keys_accel, Keys({Qt::Key_W, Qt::Key_Up}));
+    QCOMPARE(controls.keys_turn, Keys({Qt::Key_D, Qt::Key_Right}));
     QCOMPARE(controls.names, std::vector<std::string>({"Player 1", "Player 2"}));
 
     QCOMPARE(button(dialog, "button_accelerate_1")->text(), QStringLiteral("W"));
