@@ -8,17 +8,18 @@
 
 #include "arena.h"
 #include "game.h"
+#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "stylesheet.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -85,12 +86,6 @@ tamo::qbbl::Game DefaultGame(int width, int height)
                             tamo::qbbl::CreateObstacles(settings));
 }
 
-void PressKey(QWidget* window, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-}
-
 // Counts the frames of a 20 ms timer and measures the CPU time of exactly the last `frames`
 // of them, after `warmup` frames that let caches, fonts and the backing store settle. The CPU
 // time between the ends of two frames is all that the process did for the second one.
@@ -146,18 +141,6 @@ private:
     QElapsedTimer m_wall;
 };
 
-// The game window keeps its timers to itself; the frame timer is the one running at 20 ms
-// once the countdown is over.
-QTimer* FindFrameTimer(QWidget* window)
-{
-    for (QTimer* timer : window->findChildren<QTimer*>()) {
-        if (timer->isActive() && timer->interval() == frame_ms) {
-            return timer;
-        }
-    }
-    return nullptr;
-}
-
 int Usage()
 {
     std::fprintf(stderr, "usage: bench_frame game|floor WIDTH HEIGHT FRAMES [WARMUP_FRAMES]\n");
@@ -199,14 +182,14 @@ int main(int argc, char** argv)
         game_window->activateWindow();
         // Both players run at the ball, so the frames show a match in play.
         for (int i = 0; i != 3; ++i) {
-            PressKey(game_window.get(), Qt::Key_W);
-            PressKey(game_window.get(), Qt::Key_Up);
+            testsupport::SendKeyPress(*game_window, Qt::Key_W);
+            testsupport::SendKeyPress(*game_window, Qt::Key_Up);
         }
         // The frame timer starts when the one-second countdown ends.
         auto* poll = new QTimer(&application);
         QWidget* watched = game_window.get();
         QObject::connect(poll, &QTimer::timeout, watched, [&counter, poll, watched] {
-            if (QTimer* timer = FindFrameTimer(watched)) {
+            if (QTimer* timer = testsupport::FindFrameTimer(*watched)) {
                 poll->stop();
                 counter.Attach(timer);
             }

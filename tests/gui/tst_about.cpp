@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "qtmenudialog.h"
+#include "windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,8 +20,8 @@ namespace {
 
 QMessageBox* OpenFromMenu(QtMenuDialog& menu)
 {
-    menu.findChild<QPushButton*>(QStringLiteral("button_about"))->click();
-    return menu.findChild<QMessageBox*>();
+    testsupport::FormButton(menu, QStringLiteral("button_about"))->click();
+    return testsupport::VisibleChild<QMessageBox>(menu);
 }
 
 struct Release

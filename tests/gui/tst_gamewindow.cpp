@@ -19,9 +19,7 @@
 
 using tamo::QtHideAndShowDialog;
 using namespace tamo::qbbl;
-using frames::BoxOfHue;
-using frames::Frame;
-using frames::Hue;
+using namespace testsupport;
 
 namespace {
 
@@ -197,8 +195,7 @@ void TestGameWindow::countersAtTheTop()
             const bool in_red = x >= 120 && x < 200;
             const bool in_blue = x >= 440 && x < 520;
             QVERIFY2(in_red || in_blue, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            // White text.
-            if (qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200) {
+            if (IsOfHue(pixel, Hue::white)) {
                 red_counter = red_counter || in_red;
                 blue_counter = blue_counter || in_blue;
             }

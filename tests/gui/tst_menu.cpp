@@ -1,6 +1,7 @@
 // The main menu: the set-up dialogs it keeps, the matches it starts, quitting.
 
 #include "frames.h"
+#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qthideandshowdialog.h"
@@ -9,6 +10,7 @@
 #include "qtplayersdialog.h"
 #include "qtpresskeydialog.h"
 #include "stylesheet.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,47 +25,25 @@
 
 using tamo::QtHideAndShowDialog;
 using namespace tamo::qbbl;
-using frames::BoxOfHue;
-using frames::Frame;
-using frames::Hue;
+using namespace testsupport;
 
 namespace {
 
-// A widget of the menu's own form; the set-up dialogs, children of the menu, use the same
-// names for widgets of theirs.
-template <typename T> T* OwnWidget(QWidget& menu, const QString& name)
-{
-    for (T* widget : menu.findChildren<T*>(name)) {
-        if (widget->window() == &menu) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
 QPushButton* Button(QWidget& menu, const char* name)
 {
-    return OwnWidget<QPushButton>(menu, QLatin1String(name));
+    return FormButton(menu, QLatin1String(name));
 }
 
-// The one window of the menu's family that is on screen, or null if there is not exactly one.
-QtHideAndShowDialog* VisibleWindow(QtMenuDialog& menu)
+// The window on screen, if it is the only one and of the given kind.
+template <typename T> T* VisibleWindow()
 {
-    QtHideAndShowDialog* visible = menu.isVisible() ? &menu : nullptr;
-    int count = menu.isVisible() ? 1 : 0;
-    for (auto* dialog : menu.findChildren<QtHideAndShowDialog*>()) {
-        if (dialog->isVisible()) {
-            visible = dialog;
-            ++count;
-        }
-    }
-    return count == 1 ? visible : nullptr;
+    return qobject_cast<T*>(OnlyVisibleWindow());
 }
 
 QtMainDialog* StartMatch(QtMenuDialog& menu)
 {
     Button(menu, "button_start")->click();
-    return qobject_cast<QtMainDialog*>(VisibleWindow(menu));
+    return VisibleWindow<QtMainDialog>();
 }
 
 } // namespace
@@ -107,7 +87,7 @@ void TestMenu::picturesWithoutImageFiles()
     QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
     QVERIFY(!menu.windowIcon().isNull());
     for (const char* name : {"label", "label_2", "label_3", "label_4", "label_7", "label_8"}) {
-        const auto* label = OwnWidget<QLabel>(menu, QLatin1String(name));
+        const auto* label = FormWidget<QLabel>(menu, QLatin1String(name));
         QVERIFY2(label != nullptr, name);
         QVERIFY2(!label->pixmap().isNull(), name);
     }
@@ -134,8 +114,8 @@ void TestMenu::setUpDialogsKeptBetweenVisits()
 
     QPointer<QtHideAndShowDialog> first;
     for (int visit = 0; visit < 2; ++visit) {
-        OwnWidget<QPushButton>(menu, button)->click();
-        QtHideAndShowDialog* dialog = VisibleWindow(menu);
+        FormButton(menu, button)->click();
+        auto* dialog = VisibleWindow<QtHideAndShowDialog>();
         QVERIFY(dialog != nullptr);
         QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialog_class);
         QVERIFY(!menu.isVisible());
@@ -176,7 +156,7 @@ void TestMenu::choicesHoldForEveryMatch()
 
     // A full-screen arena with two balls ...
     Button(menu, "button_set_arena")->click();
-    auto* arena = qobject_cast<QtArenaDialog*>(VisibleWindow(menu));
+    auto* arena = VisibleWindow<QtArenaDialog>();
     QVERIFY(arena != nullptr);
     arena->findChild<QComboBox*>(QStringLiteral("box_screen_size"))->setCurrentIndex(0);
     arena->findChild<QComboBox*>(QStringLiteral("box_nballs"))->setCurrentIndex(1);
@@ -184,7 +164,7 @@ void TestMenu::choicesHoldForEveryMatch()
 
     // ... and K to accelerate the red player.
     Button(menu, "button_set_controls")->click();
-    auto* controls = qobject_cast<QtControlsDialog*>(VisibleWindow(menu));
+    auto* controls = VisibleWindow<QtControlsDialog>();
     QVERIFY(controls != nullptr);
     controls->findChild<QPushButton*>(QStringLiteral("button_accelerate_1"))->click();
     auto* press_key = controls->findChild<QtPressKeyDialog*>();

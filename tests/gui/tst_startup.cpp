@@ -1,7 +1,9 @@
 // The program as it starts: each case runs this test binary again as a child that goes
 // through the real start-up and plays a script of menu clicks and key presses.
 
+#include "gamewindow.h"
 #include "startup.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace testsupport;
+
 namespace {
 
 constexpr const char* child_flag = "--startup-script";
@@ -24,19 +28,6 @@ constexpr const char* child_flag = "--startup-script";
 // ---- The child: steps separated by commas, one every 150 ms. ----
 
 QStringList g_script;
-
-QWidget* VisibleWindow()
-{
-    QWidget* visible = nullptr;
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) {
-            visible = widget;
-            ++count;
-        }
-    }
-    return count == 1 ? visible : nullptr;
-}
 
 void Print(const QString& line)
 {
@@ -46,15 +37,9 @@ void Print(const QString& line)
 
 void ClickInVisibleWindow(const char* button_name)
 {
-    QWidget* window = VisibleWindow();
-    QPushButton* button = nullptr;
-    if (window != nullptr) {
-        for (auto* candidate : window->findChildren<QPushButton*>(QLatin1String(button_name))) {
-            if (candidate->window() == window) {
-                button = candidate;
-            }
-        }
-    }
+    QWidget* window = OnlyVisibleWindow();
+    QPushButton* button =
+        window != nullptr ? FormButton(*window, QLatin1String(button_name)) : nullptr;
     if (button == nullptr) {
         Print(QStringLiteral("no button %1").arg(QLatin1String(button_name)));
         return;
@@ -64,7 +49,7 @@ void ClickInVisibleWindow(const char* button_name)
 
 void PressInVisibleWindow(Qt::Key key)
 {
-    QWidget* window = VisibleWindow();
+    QWidget* window = OnlyVisibleWindow();
     if (window == nullptr) {
         Print(QStringLiteral("no single visible window"));
         return;
@@ -76,7 +61,7 @@ void PressInVisibleWindow(Qt::Key key)
 // of two opposite corners.
 void Report()
 {
-    QWidget* window = VisibleWindow();
+    QWidget* window = OnlyVisibleWindow();
     if (window == nullptr) {
         Print(QStringLiteral("visible: none or several"));
         return;

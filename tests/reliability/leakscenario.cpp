@@ -3,43 +3,24 @@
 // program. Exits 0 when every step went as a user would see it, 3 when one did not, 4 when
 // the session hung.
 
+#include "gamewindow.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
+#include "windows.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
 using namespace tamo::qbbl;
+using namespace testsupport;
 
 namespace {
 
 constexpr int countdown_and_play_ms = 1000 + 400;
 constexpr int hang_ms = 120000;
-
-QtMainDialog* VisibleGameWindow(QtMenuDialog& menu)
-{
-    for (auto* window : menu.findChildren<QtMainDialog*>()) {
-        if (window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-// After the countdown the window's 20 ms frame timer runs.
-bool FramesRunning(const QtMainDialog& window)
-{
-    for (const QTimer* timer : window.findChildren<QTimer*>()) {
-        if (timer->isActive() && timer->interval() == 20) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void Fail(const char* what)
 {
@@ -57,28 +38,27 @@ int main(int argc, char* argv[])
     menu.show();
 
     QTimer::singleShot(0, &menu, [&menu] {
-        menu.findChild<QPushButton*>(QStringLiteral("button_start"))->click();
-        if (VisibleGameWindow(menu) == nullptr || menu.isVisible()) {
+        FormButton(menu, QStringLiteral("button_start"))->click();
+        if (VisibleChild<QtMainDialog>(menu) == nullptr || menu.isVisible()) {
             Fail("no game window after \"Start game\"");
             return;
         }
         QTimer::singleShot(countdown_and_play_ms, &menu, [&menu] {
-            QtMainDialog* window = VisibleGameWindow(menu);
+            QtMainDialog* window = VisibleChild<QtMainDialog>(menu);
             if (window == nullptr) {
                 Fail("the game window closed by itself");
                 return;
             }
-            if (!FramesRunning(*window)) {
+            if (FindFrameTimer(*window) == nullptr) {
                 Fail("the match is not running");
                 return;
             }
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(window, &escape);
+            SendKeyPress(*window, Qt::Key_Escape);
             if (!menu.isVisible()) {
                 Fail("the menu did not come back after Escape");
                 return;
             }
-            menu.findChild<QPushButton*>(QStringLiteral("button_quit"))->click();
+            FormButton(menu, QStringLiteral("button_quit"))->click();
         });
     });
     QTimer::singleShot(hang_ms, &application, [] {

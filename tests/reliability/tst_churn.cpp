@@ -2,6 +2,8 @@
 // leave nothing behind (no window, no growth of resident memory worth speaking of), and a
 // running match must live through a storm of key events.
 
+#include "frames.h"
+#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qthideandshowdialog.h"
@@ -10,11 +12,11 @@
 #include "qtplayersdialog.h"
 #include "qtpresskeydialog.h"
 #include "stylesheet.h"
+#include "windows.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,6 +29,7 @@
 
 using tamo::QtHideAndShowDialog;
 using namespace tamo::qbbl;
+using namespace testsupport;
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUABBLE_ADDRESS_SANITIZER 1
@@ -74,26 +77,9 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
-QPushButton* Button(QWidget* parent, const char* name)
+QPushButton* Button(QWidget* window, const char* name)
 {
-    return parent->findChild<QPushButton*>(QLatin1String(name));
-}
-
-template <typename T> T* VisibleChild(QWidget* parent)
-{
-    for (T* child : parent->findChildren<T*>()) {
-        if (child->isVisible()) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              bool auto_repeat = false)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), auto_repeat);
-    QApplication::sendEvent(widget, &press);
+    return FormButton(*window, QLatin1String(name));
 }
 
 QtMessageHandler g_previous_handler = nullptr;
@@ -155,7 +141,7 @@ public:
                 if (i % 2 == 0) {
                     Button(setup.dialog, "button_done")->click();
                 } else {
-                    PressKey(setup.dialog, Qt::Key_Escape);
+                    SendKeyPress(*setup.dialog, Qt::Key_Escape);
                 }
                 CHURN_VERIFY(!setup.dialog->isVisible() && m_menu.isVisible(), setup.button);
             }
@@ -172,10 +158,10 @@ public:
         for (int i = 0; i != requests; ++i) {
             QPushButton* button = Button(m_controls, buttons[i % 4]);
             button->click();
-            QPointer<QtPressKeyDialog> dialog = VisibleChild<QtPressKeyDialog>(m_controls);
+            QPointer<QtPressKeyDialog> dialog = VisibleChild<QtPressKeyDialog>(*m_controls);
             CHURN_VERIFY(dialog != nullptr && !m_controls->isVisible(), "no press-key dialog");
             const int key = Qt::Key_A + static_cast<int>(random() % 26);
-            PressKey(dialog, key);
+            SendKeyPress(*dialog, key);
             CHURN_VERIFY(m_controls->isVisible(), "controls dialog not back");
             CHURN_VERIFY(button->text() == QKeySequence(key).toString(QKeySequence::PortableText),
                          "key not taken");
@@ -192,7 +178,7 @@ public:
     {
         for (int i = 0; i != count; ++i) {
             Button(&m_menu, "button_start")->click();
-            QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(&m_menu);
+            QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(m_menu);
             CHURN_VERIFY(window != nullptr && !m_menu.isVisible(), "no game window");
             if (i % 10 == 0) {
                 QTest::qWait(1100);
@@ -200,7 +186,7 @@ public:
                 QTest::qWait(1);
             }
             if (i % 2 == 0) {
-                PressKey(window, Qt::Key_Escape);
+                SendKeyPress(*window, Qt::Key_Escape);
             } else {
                 window->close();
             }
@@ -215,12 +201,12 @@ public:
     {
         for (int i = 0; i != count; ++i) {
             Button(&m_menu, "button_about")->click();
-            QPointer<QMessageBox> box = VisibleChild<QMessageBox>(&m_menu);
+            QPointer<QMessageBox> box = VisibleChild<QMessageBox>(m_menu);
             CHURN_VERIFY(box != nullptr && m_menu.isVisible(), "no about box");
             if (i % 2 == 0) {
                 box->buttons().constFirst()->click();
             } else {
-                PressKey(box, Qt::Key_Escape);
+                SendKeyPress(*box, Qt::Key_Escape);
             }
             CHURN_VERIFY(!box || !box->isVisible(), "about box still shown");
             Settle();
@@ -319,7 +305,7 @@ void TestChurn::keyStormLeavesMatchRunning()
     QtMenuDialog menu;
     menu.show();
     Button(&menu, "button_start")->click();
-    QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(&menu);
+    QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(menu);
     QVERIFY(window != nullptr);
     QTest::qWait(1100);
 
@@ -347,7 +333,7 @@ void TestChurn::keyStormLeavesMatchRunning()
         } else if (key == Qt::Key_Alt) {
             modifiers = Qt::AltModifier;
         }
-        PressKey(window, key, modifiers, random() % 3 == 0);
+        SendKeyPress(*window, key, modifiers, random() % 3 == 0);
         if (i % 100 == 99) {
             QCoreApplication::processEvents();
         }
@@ -365,28 +351,16 @@ void TestChurn::keyStormLeavesMatchRunning()
     for (int frame = 0; frame != 25 && !(red && blue && green); ++frame) {
         QTest::qWait(40);
         QVERIFY(window != nullptr && window->isVisible());
-        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y != image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x != image.width(); ++x) {
-                const int r = qRed(line[x]);
-                const int g = qGreen(line[x]);
-                const int b = qBlue(line[x]);
-                red = red || (r > 100 && g < 20 && b < 20);
-                blue = blue || (b > 100 && r < 20 && g < 20);
-                green = green || (g > 100 && r < 20 && b < 20);
-            }
-        }
+        const QImage image = Frame(*window);
+        red = red || !BoxOfHue(image, Hue::red).isEmpty();
+        blue = blue || !BoxOfHue(image, Hue::blue).isEmpty();
+        green = green || !BoxOfHue(image, Hue::green).isEmpty();
     }
     QVERIFY(red);
     QVERIFY(blue);
     QVERIFY(green);
 
-    bool frames_running = false;
-    for (const QTimer* t : window->findChildren<QTimer*>()) {
-        frames_running = frames_running || (t->isActive() && t->interval() == 20);
-    }
-    QVERIFY(frames_running);
+    QVERIFY(FindFrameTimer(*window) != nullptr);
 
     window->close();
     QVERIFY(menu.isVisible());

@@ -1,26 +1,12 @@
-#pragma once
+#include "frames.h"
 
-// Reading painted frames of the game window: where the red player, the blue player and the
-// balls are, told apart by colour.
-
-#include <QColor>
-#include <QImage>
-#include <QRect>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 
-namespace frames {
+namespace testsupport {
 
-enum class Hue
-{
-    red,
-    green,
-    blue
-};
-
-// The discs shade from black at the centre to the full colour at the rim; their outer part is
-// clearly of one hue.
-inline bool IsOfHue(QRgb pixel, Hue hue)
+bool IsOfHue(QRgb pixel, Hue hue)
 {
     const int r = qRed(pixel);
     const int g = qGreen(pixel);
@@ -32,13 +18,13 @@ inline bool IsOfHue(QRgb pixel, Hue hue)
         return g > 120 && r < 60 && b < 60;
     case Hue::blue:
         return b > 120 && r < 60 && g < 60;
+    case Hue::white:
+        return r > 200 && g > 200 && b > 200;
     }
     return false;
 }
 
-// The smallest rectangle holding every pixel of the hue; empty when there is none. The image
-// must be 32-bit ARGB, as Frame makes it.
-inline QRect BoxOfHue(const QImage& image, Hue hue)
+QRect BoxOfHue(const QImage& image, Hue hue)
 {
     int left = image.width();
     int right = -1;
@@ -58,9 +44,9 @@ inline QRect BoxOfHue(const QImage& image, Hue hue)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-inline QImage Frame(QWidget& window)
+QImage Frame(QWidget& window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace frames
+} // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+
+// Reading painted frames of the game window: where the red player, the blue player and the
+// balls are, told apart by colour, and the white of the counters and the heading lines.
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+class QWidget;
+
+namespace testsupport {
+
+enum class Hue
+{
+    red,
+    green,
+    blue,
+    white
+};
+
+// The discs shade from black at the centre to the full colour at the rim; their outer part is
+// clearly of one hue.
+[[nodiscard]] bool IsOfHue(QRgb pixel, Hue hue);
+
+// The smallest rectangle holding every pixel of the hue; empty when there is none. The image
+// must be 32-bit ARGB, as Frame makes it.
+[[nodiscard]] QRect BoxOfHue(const QImage& image, Hue hue);
+
+// The window as painted now, in 32-bit ARGB whatever the screen's depth.
+[[nodiscard]] QImage Frame(QWidget& window);
+
+} // namespace testsupport

@@ -1,0 +1,34 @@
+#include "gamewindow.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QTimer>
+
+namespace testsupport {
+
+QTimer* FindFrameTimer(const QObject& window)
+{
+    for (QTimer* timer : window.findChildren<QTimer*>()) {
+        if (timer->isActive() && timer->interval() == frame_interval_ms) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
+bool EndCountdown(QObject& window)
+{
+    return QMetaObject::invokeMethod(&window, "onCountdownTimer", Qt::DirectConnection);
+}
+
+bool PlayFrames(QObject& window, int frames)
+{
+    for (int i = 0; i != frames; ++i) {
+        if (!QMetaObject::invokeMethod(&window, "onTimer", Qt::DirectConnection)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace testsupport

@@ -1,0 +1,33 @@
+#include "windows.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace testsupport {
+
+QWidget* OnlyVisibleWindow()
+{
+    QWidget* visible = nullptr;
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            visible = widget;
+            ++count;
+        }
+    }
+    return count == 1 ? visible : nullptr;
+}
+
+QPushButton* FormButton(const QWidget& window, const QString& name)
+{
+    return FormWidget<QPushButton>(window, name);
+}
+
+void SendKeyPress(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, bool auto_repeat)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), auto_repeat);
+    QApplication::sendEvent(&widget, &press);
+}
+
+} // namespace testsupport

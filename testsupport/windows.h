@@ -1,0 +1,47 @@
+#pragma once
+
+// Finding the program's windows and their widgets as a player sees them, and pressing keys in
+// them.
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <Qt>
+
+class QPushButton;
+
+namespace testsupport {
+
+// The one window on screen, or null when there is none or more than one.
+[[nodiscard]] QWidget* OnlyVisibleWindow();
+
+// The first visible widget of type T among the parent's descendants, or null.
+template <typename T> [[nodiscard]] T* VisibleChild(const QObject& parent)
+{
+    for (T* child : parent.findChildren<T*>()) {
+        if (child->isVisible()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The widget of the window's own form with the given object name, or null. The set-up
+// dialogs, children of the menu, use some of the menu's names for widgets of their own.
+template <typename T> [[nodiscard]] T* FormWidget(const QWidget& window, const QString& name)
+{
+    for (T* widget : window.findChildren<T*>(name)) {
+        if (widget->window() == &window) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+[[nodiscard]] QPushButton* FormButton(const QWidget& window, const QString& name);
+
+// One key press delivered straight to the widget, as the window system hands it over.
+void SendKeyPress(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  bool auto_repeat = false);
+
+} // namespace testsupport
