@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -50,14 +49,11 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
     m_ui->setupUi(this);
     setGeometry(0, 0, m_game.GetWidth(), m_game.GetHeight());
 
-    QImage image = m_background.toImage();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            line[x] = background_colour;
-        }
-    }
-    m_background = QPixmap::fromImage(image);
+    // The pixmap keeps the screen's own pixel format (two bytes a pixel on a 16-bit X screen,
+    // RGB30 on a 30-bit one), so it is filled through the colour, never by writing 32-bit
+    // words into its memory: exactly 0xff010101 where the screen has that colour, the nearest
+    // it has elsewhere.
+    m_background.fill(QColor::fromRgba(background_colour));
 
     // Centred by the arena's size: the form's minimum size still holds until the next line.
     move(screen()->availableGeometry().center() -

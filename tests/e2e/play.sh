@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Plays Quabble the way a person does: the real program on its own X server, real key events
 # through that server, and screenshots of the screen to see what it shows.
-#   play.sh QUABBLE_BINARY
+#   play.sh QUABBLE_BINARY [DEPTH [SCALE]]
+# DEPTH is the X screen's colour depth (16, 24 or 30; default 24), SCALE the program's
+# QT_SCALE_FACTOR (1 or 2; default 1). The screen is 1280 x 1024 times SCALE, so that the
+# program sees the same 1280 x 1024 desktop at either scale.
 # Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start.
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: play.sh QUABBLE_BINARY" >&2
+usage() {
+    echo "usage: play.sh QUABBLE_BINARY [DEPTH [SCALE]]   (DEPTH 16, 24 or 30; SCALE 1 or 2)" >&2
     exit 2
-fi
+}
+[ $# -ge 1 ] && [ $# -le 3 ] && [ -x "$1" ] || usage
 binary=$1
+depth=${2:-24}
+scale=${3:-1}
+case "$depth" in 16 | 24 | 30) ;; *) usage ;; esac
+case "$scale" in 1 | 2) ;; *) usage ;; esac
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
 source "$here/../../scripts/x11-session.sh"
@@ -44,16 +52,19 @@ ok() {
     echo "ok: $*"
 }
 
-if ! x11_start_server "$work"; then
+if ! x11_start_server "$work" "$((1280 * scale))x$((1024 * scale))x$depth"; then
     echo "SKIP: Xvfb cannot start here"
     [ -f "$work/xvfb.log" ] && cat "$work/xvfb.log"
     exit 77
 fi
-for tool in xdotool xwininfo import convert; do
+for tool in xdotool xwininfo xdpyinfo import convert; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 
 export QT_QPA_PLATFORM=xcb
+# Only the scale asked for: nothing from the caller's desktop may add to it.
+unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+export QT_SCALE_FACTOR=$scale
 # Only takes effect in a sanitized build (test.sh --sanitize).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/x11-asan.supp"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-lsan.supp"
@@ -61,6 +72,38 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+echo "X screen ${screen_width}x$screen_height, depth $depth; QT_SCALE_FACTOR=$scale"
+
+# The bits of red, green and blue of the root window's visual ("5 6 5" on a 16-bit screen,
+# "10 10 10" on a 30-bit one), so that colours are compared at the screen's own precision and
+# nothing assumes a pixel format.
+visual_bits() {
+    xdpyinfo | awk -v root_visual="$(xwininfo -root | awk '/Visual:/ { print $NF }')" '
+        # Set bits of a mask written as 0x..., one hex digit at a time (mawk has no strtonum).
+        function bits(mask, n, i) {
+            n = 0
+            for (i = 3; i <= length(mask); ++i) n += ones[tolower(substr(mask, i, 1))]
+            return n
+        }
+        BEGIN {
+            split("0 1 1 2 1 2 2 3 1 2 2 3 2 3 3 4", counts, " ")
+            for (i = 0; i < 16; ++i) ones[substr("0123456789abcdef", i + 1, 1)] = counts[i + 1]
+        }
+        $1 == "visual" && $2 == "id:" { this = ($3 == root_visual) }
+        this && /red, green, blue masks:/ { gsub(/,/, ""); print bits($5), bits($6), bits($7); exit }'
+}
+read -r red_bits green_bits blue_bits < <(visual_bits)
+[ -n "${blue_bits:-}" ] || fail "cannot tell the colour bits of the screen's visual (xdpyinfo)"
+
+# Prints "R G B" for 8-bit components R G B: the levels of the screen's channels that show them
+# best (each rounded to the nearest level), the way the screen shows the background's
+# 0xff010101: exactly where it has a level for 1/255, the nearest colour elsewhere.
+nearest_levels() {
+    awk -v rgb="$*" -v bits="$red_bits $green_bits $blue_bits" 'BEGIN {
+        split(rgb, c, " "); split(bits, n, " ")
+        for (i = 1; i <= 3; ++i) printf "%d%s", int(c[i] * (2 ^ n[i] - 1) / 255 + 0.5), (i < 3 ? " " : "\n")
+    }'
+}
 
 start_game() {
     "$binary" >"$work/quabble.log" 2>&1 &
@@ -94,7 +137,24 @@ pixel() {
     convert "$shot" -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#'
 }
 
-# Prints "FIRST LAST", in screen coordinates, of the pixels of colour COLOUR (red, green or
+# Prints the colour of one pixel of the last screenshot as "R G B" in the screen's own levels.
+# Read at 16 bits a channel, then rounded to the screen's: reading at 8 bits would truncate a
+# 10-bit channel's level 4 (the nearest to 1/255) to 0.
+pixel_levels() {
+    convert "$shot" -crop "1x1+$1+$2" +repage -depth 16 txt:- | grep -o '#[0-9A-Fa-f]\{12\}' |
+        awk -v bits="$red_bits $green_bits $blue_bits" '
+        function hex(s, v, i) {
+            v = 0
+            for (i = 1; i <= length(s); ++i) v = v * 16 + index("0123456789ABCDEF", toupper(substr(s, i, 1))) - 1
+            return v
+        }
+        {
+            split(bits, n, " ")
+            for (i = 1; i <= 3; ++i) printf "%d%s", int(hex(substr($0, 4 * i - 2, 4)) * (2 ^ n[i] - 1) / 65535 + 0.5), (i < 3 ? " " : "\n")
+        }'
+}
+
+# Prints "FIRST LAST", in screen pixels, of the pixels of colour COLOUR (red, green or
 # blue) on a line of the last screenshot: "row" from (X, Y) LENGTH pixels to the right, or
 # "column" LENGTH pixels down.
 # Prints nothing when there are none. The sprites shade from full colour at the rim to near
@@ -127,20 +187,21 @@ colour_span() {
         END { if (first != "") print first, last }'
 }
 
-# Prints the top-left corner "X Y" (in window coordinates) of the 32-pixel sprite of COLOUR
-# whose disc crosses window row ROW, or nothing when no such sprite is found.
+# Prints the top-left corner "X Y" (in the window's own coordinates, not screen pixels) of the
+# 32-pixel sprite of COLOUR whose disc crosses window row ROW, or nothing when no such sprite
+# is found.
 sprite_at_row() {
-    local colour=$1 row=$2 span first last left top
-    span=$(colour_span "$colour" row "$win_x" $((win_y + row)) "$win_w")
+    local colour=$1 row=$2 span first last left top disc=$((32 * scale))
+    span=$(colour_span "$colour" row "$win_x" $((win_y + row * scale)) "$win_w")
     [ -n "$span" ] || return 0
     read -r first last <<<"$span"
     # The disc is symmetric about its centre, so the middle of any chord is the centre.
-    left=$(((first + last - 31) / 2 - win_x))
-    span=$(colour_span "$colour" column $((win_x + left + 16)) "$win_y" "$win_h")
+    left=$(((first + last - disc + 1) / 2 - win_x))
+    span=$(colour_span "$colour" column $((win_x + left + disc / 2)) "$win_y" "$win_h")
     [ -n "$span" ] || return 0
     read -r first last <<<"$span"
-    top=$(((first + last - 31) / 2 - win_y))
-    echo "$left $top"
+    top=$(((first + last - disc + 1) / 2 - win_y))
+    echo "$((left / scale)) $((top / scale))"
 }
 
 # Within a pixel: drawing truncates positions, so the blue player's y of 183.99999999999997
@@ -184,22 +245,24 @@ press alt+s
 match=$(x11_wait_window Quabble 15 "$menu") || fail "Alt+S opened no game window"
 x11_wait_state "$menu" hidden || fail "the menu stays on screen during the match"
 read -r win_x win_y win_w win_h < <(x11_geometry "$match")
-[ "$win_w" = 640 ] && [ "$win_h" = 400 ] || fail "game window is ${win_w}x$win_h, expected 640x400"
-want_x=$(((screen_width - 640) / 2))
-want_y=$(((screen_height - 400) / 2))
+[ "$win_w" = $((640 * scale)) ] && [ "$win_h" = $((400 * scale)) ] ||
+    fail "game window is ${win_w}x$win_h screen pixels, expected 640x400 times $scale"
+want_x=$(((screen_width - win_w) / 2))
+want_y=$(((screen_height - win_h) / 2))
 [ "$win_x" = "$want_x" ] && [ "$win_y" = "$want_y" ] ||
     fail "game window at ($win_x, $win_y), expected the centre of a ${screen_width}x$screen_height screen: ($want_x, $want_y)"
 ok "Alt+S starts a match in a 640x400 window at ($win_x, $win_y), centred on the screen"
 
-# Free of sprites, walls' posts and counters.
+# Free of sprites, walls' posts and counters; in the window's own coordinates.
 background_points=("4 396" "320 40" "320 360" "636 200" "40 200" "600 200")
+background=$(nearest_levels 1 1 1)
 deadline=$((SECONDS + 15))
 while :; do
     take_shot
     painted=true
     for point in "${background_points[@]}"; do
         read -r px py <<<"$point"
-        [ "$(pixel $((win_x + px)) $((win_y + py)))" = 010101 ] || painted=false
+        [ "$(pixel_levels $((win_x + px * scale)) $((win_y + py * scale)))" = "$background" ] || painted=false
     done
     $painted && [ -n "$(sprite_at_row red 192)" ] && break
     ((SECONDS <= deadline)) || break
@@ -207,10 +270,11 @@ while :; do
 done
 for point in "${background_points[@]}"; do
     read -r px py <<<"$point"
-    colour=$(pixel $((win_x + px)) $((win_y + py)))
-    [ "$colour" = 010101 ] || fail "background at ($px, $py) is #$colour, expected #010101"
+    levels=$(pixel_levels $((win_x + px * scale)) $((win_y + py * scale)))
+    [ "$levels" = "$background" ] ||
+        fail "background at ($px, $py) is #$(pixel $((win_x + px * scale)) $((win_y + py * scale))), levels ($levels) of a $red_bits-$green_bits-$blue_bits screen; expected ($background), the nearest to 1, 1, 1 of 255"
 done
-ok "the background is #010101"
+ok "the background is uniform, levels ($background) of a $red_bits-$green_bits-$blue_bits screen, the nearest to 1, 1, 1 of 255, at ${#background_points[@]} points"
 expect_sprite "red player" red 144 184
 expect_sprite "ball" green 304 184
 expect_sprite "blue player" blue 464 184
