@@ -185,16 +185,16 @@ int main(int argc, char** argv)
             testsupport::SendKeyPress(*game_window, Qt::Key_W);
             testsupport::SendKeyPress(*game_window, Qt::Key_Up);
         }
-        // The frame timer starts when the one-second countdown ends.
-        auto* poll = new QTimer(&application);
-        QWidget* watched = game_window.get();
-        QObject::connect(poll, &QTimer::timeout, watched, [&counter, poll, watched] {
-            if (QTimer* timer = testsupport::FindFrameTimer(*watched)) {
-                poll->stop();
-                counter.Attach(timer);
-            }
-        });
-        poll->start(5);
+        // The countdown only delays the first frame; end it now, so that the frame timer runs.
+        QTimer* timer = nullptr;
+        if (testsupport::EndCountdown(*game_window)) {
+            timer = testsupport::FindFrameTimer(*game_window);
+        }
+        if (timer == nullptr) {
+            std::fprintf(stderr, "bench_frame: the game window's frame timer did not start\n");
+            return 3;
+        }
+        counter.Attach(timer);
         window = std::move(game_window);
     } else {
         auto floor_window = std::make_unique<FloorDialog>(width, height);

@@ -4,6 +4,7 @@
 #include "arena.h"
 #include "frames.h"
 #include "game.h"
+#include "gamewindow.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,17 +60,19 @@ Game MakeRollingGame(const Controls& controls = TwoPlayers())
     return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
 
-// The window as the menu shows it: a child of another dialog, in that dialog's place.
+// The window as the menu shows it: a child of another dialog, in that dialog's place, deleted
+// when it closes.
 struct Shown
 {
     explicit Shown(const Game& game) : window(new QtMainDialog(game, &host))
     {
+        window->setAttribute(Qt::WA_DeleteOnClose);
         host.show();
         host.ShowChildInPlace(window);
     }
 
     QtHideAndShowDialog host;
-    QtMainDialog* window;
+    QPointer<QtMainDialog> window;
 };
 
 } // namespace
@@ -220,13 +224,17 @@ void TestGameWindow::countersFollowTheScore()
     const QImage before = Frame(*shown.window);
 
     // The score is the process's, so the test's copy of the match sees the window's goals.
-    QTRY_VERIFY_WITH_TIMEOUT(game.GetScore() == std::make_pair(0, 1), 3000);
+    QVERIFY(EndCountdown(*shown.window));
+    QVERIFY(PlayFrames(*shown.window, 1));
+    QCOMPARE(game.GetScore(), std::make_pair(0, 1));
     const QImage after = Frame(*shown.window);
 
     QCOMPARE(after.copy(red_counter), before.copy(red_counter));
     QVERIFY(after.copy(blue_counter) != before.copy(blue_counter));
 }
 
+// The one test that waits for the real countdown; every other one ends it through the
+// window's own slot.
 void TestGameWindow::countdownThenTicks()
 {
     QElapsedTimer clock;
@@ -274,29 +282,37 @@ void TestGameWindow::keysDuringCountdown()
     QFETCH(bool, closes);
     QFETCH(bool, red_moves);
 
-    QElapsedTimer clock;
-    clock.start();
     Shown shown(MakeRollingGame(TwoPlayers(accelerate_red)));
-    QtMainDialog& window = *shown.window;
-    QSignalSpy closing(&window, &QtHideAndShowDialog::close_me);
-    const QImage start = Frame(window);
+    const QPointer<QtMainDialog> window = shown.window;
+    QSignalSpy closing(window.data(), &QtHideAndShowDialog::close_me);
+    const QImage start = Frame(*window);
     const QRect red_start = BoxOfHue(start, Hue::red);
     const QRect ball_start = BoxOfHue(start, Hue::green);
     QVERIFY(!red_start.isEmpty());
 
-    QVERIFY(window.isVisible());
-    QTest::keyClick(&window, Qt::Key(pressed));
-    QVERIFY2(clock.elapsed() < 900, "too late for the countdown");
+    QVERIFY(window->isVisible());
+    QTest::keyClick(window.data(), Qt::Key(pressed));
+    QVERIFY2(FindFrameTimer(*window) == nullptr, "the countdown is already over");
     // Nothing moves before the countdown is over, pressed key or not.
-    QCOMPARE(BoxOfHue(Frame(window), Hue::red), red_start);
+    QCOMPARE(BoxOfHue(Frame(*window), Hue::red), red_start);
 
-    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(window->isVisible(), !closes);
     QCOMPARE(closing.count(), closes ? 1 : 0);
     QCOMPARE(shown.host.isVisible(), closes);
 
-    // Half a second of play: the ball shows that the match ran, closed window or not.
-    QTest::qWait(int(qMax<qint64>(0, 1500 - clock.elapsed())));
-    const QImage later = Frame(window);
+    if (closes) {
+        // Gone for good, as when the menu opened it: no timer of it is left to tick the match.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        return;
+    }
+
+    // Half a second of play: the ball shows that the match runs, the red player whether the
+    // key pressed during the countdown reached it.
+    QVERIFY(EndCountdown(*window));
+    QVERIFY(FindFrameTimer(*window) != nullptr);
+    QVERIFY(PlayFrames(*window, 25));
+    const QImage later = Frame(*window);
     QVERIFY(BoxOfHue(later, Hue::green).left() > ball_start.left());
     QCOMPARE(BoxOfHue(later, Hue::red).left() > red_start.left(), red_moves);
 }

@@ -185,7 +185,9 @@ void TestMenu::choicesHoldForEveryMatch()
 
         QTest::keyClick(window, Qt::Key_K);
         const int red_start = BoxOfHue(start, Hue::red).left();
-        QTRY_VERIFY(BoxOfHue(Frame(*window), Hue::red).left() > red_start);
+        QVERIFY(EndCountdown(*window));
+        QVERIFY(PlayFrames(*window, 5));
+        QVERIFY(BoxOfHue(Frame(*window), Hue::red).left() > red_start);
 
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(menu.isVisible());

@@ -25,7 +25,8 @@ namespace {
 
 constexpr const char* child_flag = "--startup-script";
 
-// ---- The child: steps separated by commas, one every 150 ms. ----
+// ---- The child: steps separated by commas, each once the events of the one before are
+// handled. ----
 
 QStringList g_script;
 
@@ -91,13 +92,21 @@ void Report()
               .arg(qBlue(bottom_right)));
 }
 
+// Ends the countdown of the game window on screen, through the window's own slot.
+void EndCountdownInVisibleWindow()
+{
+    QWidget* window = OnlyVisibleWindow();
+    if (window == nullptr || !EndCountdown(*window)) {
+        Print(QStringLiteral("no game window counting down"));
+    }
+}
+
 void RunNextStep()
 {
     if (g_script.isEmpty()) {
         return;
     }
     const QString step = g_script.takeFirst();
-    int next_in_ms = 150;
     if (step == QLatin1String("quit")) {
         ClickInVisibleWindow("button_quit");
     } else if (step == QLatin1String("arena")) {
@@ -108,20 +117,20 @@ void RunNextStep()
         PressInVisibleWindow(Qt::Key_Escape);
     } else if (step == QLatin1String("f2")) {
         PressInVisibleWindow(Qt::Key_F2);
-    } else if (step == QLatin1String("wait")) {
-        next_in_ms = 1200; // past the game window's countdown
+    } else if (step == QLatin1String("go")) {
+        EndCountdownInVisibleWindow();
     } else if (step == QLatin1String("report")) {
         Report();
     } else {
         Print(QStringLiteral("unknown step ") + step);
     }
-    QTimer::singleShot(next_in_ms, &RunNextStep);
+    QTimer::singleShot(0, &RunNextStep);
 }
 
 // Runs when the application object of the start-up is built.
 void StartScript()
 {
-    QTimer::singleShot(150, &RunNextStep);
+    QTimer::singleShot(0, &RunNextStep);
 }
 
 int RunChild(int argc, char** argv)
@@ -203,7 +212,7 @@ void TestStartup::exitCodes_data()
         << "start,report,esc,report,quit" << QStringList() << 0 << QStringList{match, menu};
     // Were F2 to leave the program running, the rest of the script would end it with 0.
     QTest::newRow("F2 in a running match")
-        << "start,wait,report,f2,report,esc,quit" << QStringList() << 1 << QStringList{match};
+        << "start,go,report,f2,report,esc,quit" << QStringList() << 1 << QStringList{match};
 }
 
 void TestStartup::exitCodes()

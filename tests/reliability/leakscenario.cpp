@@ -1,6 +1,6 @@
-// A short session for the leak check: the menu starts a match, the match plays for a few
-// hundred milliseconds past its countdown, Escape returns to the menu, "&Quit" ends the
-// program. Exits 0 when every step went as a user would see it, 3 when one did not, 4 when
+// A short session for the leak check: the menu starts a match, the match ends its countdown
+// and plays a few hundred milliseconds' worth of frames, Escape returns to the menu, "&Quit"
+// ends the program. Exits 0 when every step went as a user would see it, 3 when one did not, 4 when
 // the session hung.
 
 #include "gamewindow.h"
@@ -19,7 +19,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int countdown_and_play_ms = 1000 + 400;
+constexpr int frames_played = 20;
 constexpr int hang_ms = 120000;
 
 void Fail(const char* what)
@@ -39,11 +39,16 @@ int main(int argc, char* argv[])
 
     QTimer::singleShot(0, &menu, [&menu] {
         FormButton(menu, QStringLiteral("button_start"))->click();
-        if (VisibleChild<QtMainDialog>(menu) == nullptr || menu.isVisible()) {
+        QtMainDialog* started = VisibleChild<QtMainDialog>(menu);
+        if (started == nullptr || menu.isVisible()) {
             Fail("no game window after \"Start game\"");
             return;
         }
-        QTimer::singleShot(countdown_and_play_ms, &menu, [&menu] {
+        if (!EndCountdown(*started) || !PlayFrames(*started, frames_played)) {
+            Fail("the game window has no countdown or frame slot");
+            return;
+        }
+        QTimer::singleShot(0, &menu, [&menu] {
             QtMainDialog* window = VisibleChild<QtMainDialog>(menu);
             if (window == nullptr) {
                 Fail("the game window closed by itself");

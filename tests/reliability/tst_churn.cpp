@@ -173,7 +173,7 @@ public:
         return true;
     }
 
-    // Every tenth match runs past its countdown and plays a few frames before it closes.
+    // Every tenth match ends its countdown and plays a few frames before it closes.
     bool Matches(int count)
     {
         for (int i = 0; i != count; ++i) {
@@ -181,10 +181,9 @@ public:
             QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(m_menu);
             CHURN_VERIFY(window != nullptr && !m_menu.isVisible(), "no game window");
             if (i % 10 == 0) {
-                QTest::qWait(1100);
-            } else {
-                QTest::qWait(1);
+                CHURN_VERIFY(EndCountdown(*window) && PlayFrames(*window, 5), "no frames");
             }
+            QCoreApplication::processEvents();
             if (i % 2 == 0) {
                 SendKeyPress(*window, Qt::Key_Escape);
             } else {
@@ -307,7 +306,7 @@ void TestChurn::keyStormLeavesMatchRunning()
     Button(&menu, "button_start")->click();
     QPointer<QtMainDialog> window = VisibleChild<QtMainDialog>(menu);
     QVERIFY(window != nullptr);
-    QTest::qWait(1100);
+    QVERIFY(EndCountdown(*window));
 
     // Anything a keyboard can send except F2, which ends the program, and Escape, which
     // closes the window: the bound keys, modifiers alone, code 0, arbitrary codes, repeats.
@@ -344,12 +343,13 @@ void TestChurn::keyStormLeavesMatchRunning()
 
     // Every sprite is drawn where its position says. A position that is not a number draws
     // nothing at all, so each sprite's colour must turn up in some of the next frames (one
-    // frame alone might show a player hidden under the ball).
+    // frame alone might show a player hidden under the ball). Two frames between looks.
     bool red = false;
     bool blue = false;
     bool green = false;
     for (int frame = 0; frame != 25 && !(red && blue && green); ++frame) {
-        QTest::qWait(40);
+        QVERIFY(PlayFrames(*window, 2));
+        QCoreApplication::processEvents();
         QVERIFY(window != nullptr && window->isVisible());
         const QImage image = Frame(*window);
         red = red || !BoxOfHue(image, Hue::red).isEmpty();
