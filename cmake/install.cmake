@@ -5,8 +5,20 @@
 include(GNUInstallDirs)
 
 set(QUABBLE_APP_ID "io.github.tamo.Quabble")
+# Who answers for the package: its Maintainer field and the signature of every changelog entry.
+set(QUABBLE_MAINTAINER "The Quabble developers <tamo@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
 
 install(TARGETS quabble RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds Qt where the system keeps it; Qt's default $ORIGIN search path would only
+# make it look beside itself first.
+set_target_properties(quabble PROPERTIES INSTALL_RPATH "")
+# The compiler's version stamp is of no use to anyone running the program.
+if(CMAKE_OBJCOPY AND NOT WIN32)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quabble>\"
+        COMMAND_ERROR_IS_FATAL ANY)")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QUABBLE_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUABBLE_METAINFO}
@@ -15,14 +27,17 @@ install(FILES ${QUABBLE_METAINFO}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/images/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
     FILES_MATCHING PATTERN "${QUABBLE_APP_ID}.png")
-# Debian keeps each package's licence in its doc folder under this name.
-install(FILES ${PROJECT_SOURCE_DIR}/COPYING
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quabble RENAME copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/data/quabble.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Debian keeps each package's licence and history in its doc folder under these names.
+configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/changelog
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quabble)
 
 set(CPACK_PACKAGE_NAME "quabble")
 set(CPACK_PACKAGE_VENDOR "The Quabble developers")
-set(CPACK_PACKAGE_CONTACT "The Quabble developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "${QUABBLE_MAINTAINER}")
+# Debian wants the synopsis without an article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiplayer soccer/billiards game for two at one keyboard")
 set(CPACK_PACKAGE_DESCRIPTION "Two players at one keyboard each steer a round sprite with two keys,
 one to push it forward and one to turn it. One or two balls, four goal
 posts and optional obstacles bounce off each other and the walls like
@@ -31,6 +46,9 @@ scores.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tamo/quabble")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_STRIP_FILES ON)
+# Debian's layout on top of the plain install: the program in /usr/games, the manual page and
+# the changelog compressed.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-layout.cmake)
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

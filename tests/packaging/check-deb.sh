@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, installs it into a scratch root with dpkg and
-# checks that every file landed where the freedesktop specifications look for it.
+# checks that every file landed where Debian and the freedesktop specifications look for it,
+# that the program is built the way Debian hardens its own, and that the manual page and the
+# changelog read as they should.
 #   check-deb.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -53,7 +55,9 @@ echo "files:"
 dpkg --root="$root" --listfiles quabble | sort | tee "$scratch/files" | sed 's/^/  /'
 
 expected=(
-    /usr/bin/quabble
+    /usr/games/quabble
+    /usr/share/man/man6/quabble.6.gz
+    /usr/share/doc/quabble/changelog.gz
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     /usr/share/doc/quabble/copyright
@@ -75,12 +79,58 @@ while read -r path; do
     printf '%s\n' "${expected[@]}" | grep -qxF "$path" || fail "unexpected file in the package: $path"
 done <"$scratch/files"
 
-[ -x "$root/usr/bin/quabble" ] || fail "/usr/bin/quabble is not executable"
-file --brief "$root/usr/bin/quabble" | grep -q '^ELF' || fail "/usr/bin/quabble is not an ELF program"
+program="$root/usr/games/quabble"
+[ -x "$program" ] || fail "/usr/games/quabble is not executable"
+file --brief "$program" | grep -q '^ELF' || fail "/usr/games/quabble is not an ELF program"
 cmp -s "$source/data/$app_id.desktop" "$root/usr/share/applications/$app_id.desktop" ||
     fail "the installed desktop entry differs from data/"
 
 # The installed tree as software centres see it: metainfo, its launchable and the icons.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree rejects the installed tree"
 
-echo "ok: the package installs the program, desktop entry, metainfo and $icons icon sizes"
+# The program: Qt from the system only, no compiler stamp, and every hardening feature Debian
+# builds its own packages with that shows in a linked program.
+readelf --dynamic --wide "$program" >"$scratch/dynamic"
+readelf --sections --wide "$program" >"$scratch/sections"
+readelf --segments --wide "$program" >"$scratch/segments"
+readelf --dyn-syms --wide "$program" >"$scratch/symbols"
+! grep -Eq '\((RPATH|RUNPATH)\)' "$scratch/dynamic" || fail "the program has a library search path: $(grep -E 'R(UN)?PATH' "$scratch/dynamic")"
+! grep -Eq '\] \.comment ' "$scratch/sections" || fail "the program keeps a .comment section"
+features=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening |
+    awk '/^Feature:/ { f = $2 } /^Enabled: yes/ { print f }')
+[ -n "$features" ] || fail "dpkg-buildflags names no hardening feature"
+for feature in $features; do
+    case $feature in
+    relro) grep -q 'GNU_RELRO' "$scratch/segments" || fail "no read-only relocations (relro)" ;;
+    bindnow) grep -Eq '\(FLAGS(_1)?\).*\b(BIND_)?NOW\b' "$scratch/dynamic" || fail "symbols are not bound at start-up (bindnow)" ;;
+    pie) grep -Eq '\(FLAGS_1\).*\bPIE\b' "$scratch/dynamic" || fail "not a position-independent executable (pie)" ;;
+    stackprotector | stackprotectorstrong)
+        grep -q '__stack_chk_fail' "$scratch/symbols" || fail "no stack protector ($feature)" ;;
+    fortify)
+        # Shows only where the program calls a libc function that has a checked twin; lintian
+        # reports any unchecked one.
+        grep -q '__[a-z_]*_chk@' "$scratch/symbols" ||
+            echo "hardening: fortify: the program calls no libc function that has a checked twin" ;;
+    *) echo "hardening: $feature acts at compile time and leaves no trace in the program" ;;
+    esac
+done
+echo "hardening: $(echo $features)"
+
+# The manual page: found by man, rendered without a warning.
+man_out=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings quabble 2>&1 >"$scratch/man.txt") ||
+    fail "man quabble failed: $man_out"
+[ -z "$man_out" ] || fail "man quabble warns: $man_out"
+grep -q '^NAME' "$scratch/man.txt" && grep -q 'quabble - ' "$scratch/man.txt" ||
+    fail "man quabble shows no NAME section: $(head -n 5 "$scratch/man.txt")"
+
+# The changelog's newest entry is this very package, signed by its maintainer.
+version=$(dpkg-deb --field "$deb" Version)
+maintainer=$(dpkg-deb --field "$deb" Maintainer)
+changelog="$root/usr/share/doc/quabble/changelog.gz"
+top=$(zcat "$changelog" | head -n 1)
+[ "$top" = "quabble ($version) unstable; urgency=medium" ] ||
+    fail "the changelog's newest entry \"$top\" is not version $version"
+signed=$(zcat "$changelog" | sed -n 's/^ -- \(.*>\)  .*/\1/p' | head -n 1)
+[ "$signed" = "$maintainer" ] || fail "the changelog is signed by \"$signed\", the package by \"$maintainer\""
+
+echo "ok: the package installs the program, manual page, changelog, desktop entry, metainfo and $icons icon sizes"
