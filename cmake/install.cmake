@@ -27,7 +27,9 @@ install(FILES ${QUABBLE_METAINFO}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/images/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
     FILES_MATCHING PATTERN "${QUABBLE_APP_ID}.png")
-install(FILES ${PROJECT_SOURCE_DIR}/data/quabble.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The manual page's title line names the version from project().
+configure_file(${PROJECT_SOURCE_DIR}/data/quabble.6.in ${PROJECT_BINARY_DIR}/quabble.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quabble.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Debian keeps each package's licence and history in its doc folder under these names.
 configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/changelog

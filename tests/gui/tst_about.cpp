@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -47,6 +48,28 @@ QList<Release> ReadReleases(const QString& path)
         }
     }
     return xml.hasError() ? QList<Release>() : releases;
+}
+
+// The newest entry of a Debian changelog: its version from the first line, its date from the
+// signature line that closes it.
+Release ReadNewestChangelogEntry(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch version =
+        QRegularExpression(QStringLiteral("^quabble \\(([^)]+)\\) ")).match(text);
+    const QRegularExpressionMatch signature =
+        QRegularExpression(QStringLiteral("^ -- [^\\n]+>  ([^\\n]+)$"),
+                           QRegularExpression::MultilineOption)
+            .match(text);
+    if (!version.hasMatch() || !signature.hasMatch()) {
+        return {};
+    }
+    const QDateTime date = QDateTime::fromString(signature.captured(1), Qt::RFC2822Date);
+    return {version.captured(1), date.isValid() ? date.date().toString(Qt::ISODate) : QString()};
 }
 
 } // namespace
@@ -116,8 +139,9 @@ void TestAbout::history()
     box->close();
 }
 
-// One version, said three times: the box's first line, the newest history entry and the
-// newest release that software centres read from the installed metainfo.
+// One version, said four times: the box's first line, the newest history entry, the newest
+// release that software centres read from the installed metainfo and the newest entry of the
+// package's changelog.
 void TestAbout::versionsAgree()
 {
     QtMenuDialog menu;
@@ -146,6 +170,11 @@ void TestAbout::versionsAgree()
     QCOMPARE(entry.captured(2), shown.captured(1));
     QCOMPARE(newest.version, shown.captured(1));
     QCOMPARE(newest.date, entry.captured(1));
+
+    const Release packaged = ReadNewestChangelogEntry(QStringLiteral(QUABBLE_CHANGELOG));
+    QVERIFY2(!packaged.version.isEmpty() && !packaged.date.isEmpty(), QUABBLE_CHANGELOG);
+    QCOMPARE(packaged.version, shown.captured(1));
+    QCOMPARE(packaged.date, entry.captured(1));
 }
 
 void TestAbout::closesOverTheMenu_data()
