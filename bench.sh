@@ -23,15 +23,9 @@ cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_fram
 
 bench="$build_dir/bench"
 work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=SCRIPTDIR/scripts/x11-session.sh
+source "$root/scripts/x11-session.sh"
+x11_cleanup_on_exit "$work"
 
 # Nothing from the caller's desktop may change the scale or the platform of a run.
 unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
@@ -69,39 +63,12 @@ run_or_fail() {
     fi
 }
 
-start_xvfb() {
-    for n in $(seq 90 199); do
-        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-            continue
-        fi
-        export XAUTHORITY="$work/Xauthority"
-        : >"$XAUTHORITY"
-        xauth -q -f "$XAUTHORITY" add ":$n" . "$(mcookie)"
-        # Big enough for the largest window at scale 2 (3824 x 1980 device pixels).
-        Xvfb ":$n" -screen 0 3840x2160x24 -nolisten tcp -auth "$XAUTHORITY" 2>>"$log" &
-        xvfb_pid=$!
-        for _ in $(seq 1 100); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-                break
-            fi
-            sleep 0.05
-        done
-        # Lost a race for this display, or the server did not come up: try the next one.
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    echo "bench.sh: could not start Xvfb" >&2
-    return 1
-}
-
 platforms=(offscreen)
-if command -v Xvfb >/dev/null 2>&1 && start_xvfb; then
+# Big enough for the largest window at scale 2 (3824 x 1980 device pixels).
+if x11_start_server "$work" 3840x2160x24; then
     platforms+=(xcb)
+else
+    echo "bench.sh: could not start Xvfb; offscreen figures only" >&2
 fi
 
 echo "== Machine"

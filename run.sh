@@ -32,16 +32,8 @@ chmod 700 "$work"
 vnc_pid=
 game_pid=
 
-stop_all() {
-    trap - EXIT INT TERM HUP
-    x11_stop_process "$game_pid"
-    x11_stop_process "$vnc_pid"
-    x11_stop_server
-    rm -rf "$work"
-}
-trap stop_all EXIT
+x11_cleanup_on_exit "$work" game_pid vnc_pid
 trap 'echo; echo "run.sh: stopping"; exit 130' INT
-trap 'exit 143' TERM HUP
 
 die() {
     echo "run.sh: $*" >&2

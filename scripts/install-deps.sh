@@ -19,7 +19,7 @@ groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}
     clang libclang-rt-14-dev valgrind
     xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file lintian man-db"
+    desktop-file-utils appstream dpkg-dev file lintian man-db clang-format"
 groups[package]="${groups[play]} dpkg-dev file"
 groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"
 groups[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils dpkg-dev"

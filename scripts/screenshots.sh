@@ -21,15 +21,7 @@ source "$root/scripts/x11-session.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-shots.XXXXXX")
 game_pid=
-cleanup() {
-    trap - EXIT INT TERM
-    x11_stop_process "$game_pid"
-    x11_stop_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+x11_cleanup_on_exit "$work" game_pid
 
 die() {
     echo "screenshots: $*" >&2
@@ -57,6 +49,7 @@ capture() {
 }
 
 "$binary" >"$work/quabble.log" 2>&1 &
+# shellcheck disable=SC2034 # x11_cleanup stops it by this name
 game_pid=$!
 
 menu=$(x11_wait_window Quabble) || die "the menu did not appear"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Shell functions for running Quabble on a private X server: the end-to-end test, the
-# screenshots and headless play source this file. Nothing here runs on its own.
+# screenshots, headless play and the benchmarks source this file. Nothing here runs on its own.
 #
 # There is no window manager on these servers. A window shown without being activated does not
 # get the keyboard, so a caller gives it the focus where a person would click it.
@@ -48,6 +48,32 @@ x11_start_server() {
     xauth -q -f "$dir/Xauthority" add ":$number" . "$cookie" || return 1
     export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
     unset WAYLAND_DISPLAY
+}
+
+# Cleans up when the calling script ends, however it ends: stops the processes whose ids are in
+# the variables named after DIR (read at the end, so they may change meanwhile), then the
+# server, and removes DIR. Ctrl-C ends the script with status 130, TERM and HUP with 143; a
+# caller may set its own INT trap after this one.
+#   x11_cleanup_on_exit "$work" game_pid vnc_pid
+x11_cleanup_on_exit() {
+    X11_CLEANUP_DIR=$1
+    shift
+    X11_CLEANUP_PIDS=("$@")
+    trap x11_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+
+x11_cleanup() {
+    trap - EXIT INT TERM HUP
+    local name
+    for name in "${X11_CLEANUP_PIDS[@]}"; do
+        x11_stop_process "${!name:-}"
+    done
+    x11_stop_server
+    if [ -n "${X11_CLEANUP_DIR:-}" ]; then
+        rm -rf "$X11_CLEANUP_DIR"
+    fi
 }
 
 # Stops the server that x11_start_server started, if it still runs.

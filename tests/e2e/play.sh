@@ -26,14 +26,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-e2e.XXXXXX")
 game_pid=
 shot=
 
-cleanup() {
-    x11_stop_process "$game_pid"
-    x11_stop_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+x11_cleanup_on_exit "$work" game_pid
 
 fail() {
     echo "FAIL: $*"
