@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds Quabble for 64-bit Windows on Debian and packs it for players:
+#   scripts/windows.sh
+# leaves build-windows/quabble-<version>-windows-x64.zip: one quabble.exe (Qt linked in
+# statically, so it needs only the DLLs every Windows has), the game's licence, Qt's licences
+# with a note on where Qt's source is, and a short read-me. The first run builds Qt for Windows
+# into a cache outside the clone (scripts/windows/build-qt.sh; about 9,000 CPU-seconds), later
+# runs reuse it. Also builds the argument-vector probe the Wine tests run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+scripts/install-deps.sh play windows
+
+qt_prefix=$(scripts/windows/build-qt.sh | tail -n1)
+[ -f "$qt_prefix/.complete" ] || {
+    echo "windows: no Qt for Windows at '$qt_prefix'" >&2
+    exit 1
+}
+
+out="build-windows"
+build=$out/build
+mingw=x86_64-w64-mingw32
+
+# -static: libstdc++, libgcc and winpthread go into the program as well, not beside it.
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchains/$mingw.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF \
+    -DQUABBLE_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-static
+cmake --build "$build" --parallel "$(nproc)" --target quabble quabble_argv_probe
+
+exe=$build/quabble.exe
+# The entry point must be the game's own WinMain (gui/winmain.cpp), not Qt's.
+if ! "$mingw-nm" -C "$exe" | grep -q ' T tamo::qbbl::CallMainWithCommandLine'; then
+    echo "windows: quabble.exe does not hold the game's WinMain" >&2
+    exit 1
+fi
+if ! "$mingw-objdump" -p "$exe" | grep -q 'Subsystem.*Windows GUI'; then
+    echo "windows: quabble.exe is not a GUI program" >&2
+    exit 1
+fi
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=quabble-$version-windows-x64
+stage=$out/stage/$name
+rm -rf "$out/stage"
+mkdir -p "$stage/qt-licenses"
+"$mingw-strip" -o "$stage/quabble.exe" "$exe"
+
+# Only DLLs of Windows itself: anything else would have to travel in the zip.
+imports=$("$mingw-objdump" -p "$stage/quabble.exe" | sed -n 's/^\tDLL Name: //p' | sort -u)
+echo "windows: quabble.exe imports: $(tr '\n' ' ' <<<"$imports")"
+for dll in $imports; do
+    case ${dll,,} in
+    libstdc++* | libgcc* | libwinpthread* | qt6*)
+        echo "windows: quabble.exe needs $dll, which Windows does not have" >&2
+        exit 1
+        ;;
+    esac
+done
+
+cp COPYING "$stage/COPYING.txt"
+cp "$qt_prefix"/licenses/* "$stage/qt-licenses/"
+debian_version=$(cat "$qt_prefix/debian-version")
+options=$(sed -n 's/^options: //p' "$qt_prefix/quabble-build.txt")
+cat >"$stage/qt-licenses/README.txt" <<EOF
+Qt in quabble.exe
+=================
+
+quabble.exe holds parts of Qt $(cut -d+ -f1 <<<"$debian_version") (Core, Gui, Widgets, the
+windows platform plugin and the Windows styles), linked in statically, with the copies of
+zlib, libpng, FreeType, HarfBuzz, PCRE2 and double-conversion that Qt bundles.
+
+Qt is used under the GNU Lesser General Public License version 3 (LICENSE.LGPL3, with the
+GNU GPL version 3 it builds on, LICENSE.GPL3). The licences of Qt and of the bundled
+libraries are in this folder; "copyright" lists every file of Qt's source with its licence.
+
+The source is Debian's package qt6-base, version $debian_version, with Debian's own
+patches. It can be had from Debian with
+
+    apt-get source qt6-base=$debian_version
+
+or from https://snapshot.debian.org/package/qt6-base/$debian_version/ . It was built
+for this program with Debian's MinGW-w64 compiler and these options:
+
+    $options
+
+Quabble's own source, including the scripts that build Qt and this program the same way
+(scripts/windows/build-qt.sh and scripts/windows.sh), comes with the game under the GNU GPL
+version 3 or later (COPYING.txt). With it and Qt's source, quabble.exe can be rebuilt against
+a changed Qt.
+EOF
+cat >"$stage/README.txt" <<EOF
+Quabble $version for Windows (64-bit)
+${name//?/=}
+
+A two-player arcade game for one keyboard: each player steers a round sprite with two keys,
+one to push it forward and one to turn it, and knocks the balls out through the other side's
+goal.
+
+Playing: unpack this folder anywhere and double-click quabble.exe. Nothing is installed and
+nothing is written; to remove the game, delete the folder.
+
+In the menu, "Start game" (Alt+S) starts a match; "Set arena" (Alt+A) and "Set controls"
+(Alt+C) choose the field and the keys. The default keys are W (forward) and D (turn) for
+red, Up and Right for blue. Escape closes any window; F2 in a match quits at once.
+
+quabble.exe needs nothing but Windows itself (64-bit Windows 10 or later).
+
+Quabble is free software under the GNU General Public License version 3 or later
+(COPYING.txt). It contains Qt, under the GNU LGPL version 3: see qt-licenses/README.txt.
+EOF
+
+zip=$out/$name.zip
+rm -f "$zip"
+(cd "$out/stage" && cmake -E tar cf "../$name.zip" --format=zip "$name")
+echo "windows: $zip, $(du -k "$zip" | cut -f1) kB (quabble.exe $(du -k "$stage/quabble.exe" | cut -f1) kB)"

@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the part of Qt that Quabble needs for 64-bit Windows, from Debian's own source package
+# of qtbase (with Debian's patches), with Debian's MinGW-w64 cross compiler. The result is a
+# static Qt installed into a cache outside the clone, keyed by Qt version, compiler and options,
+# and reused whenever it is already there. The last line printed on success is the Qt prefix.
+#
+#   scripts/windows/build-qt.sh            # build if needed, print the prefix
+#   scripts/windows/build-qt.sh --prefix   # only print where the prefix is (built or not)
+#   scripts/windows/build-qt.sh --check    # exit 0 when the cache is ready, 1 when not
+#
+# Environment: QUABBLE_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/quabble),
+# QUABBLE_JOBS (default: nproc), QUABBLE_KEEP_QT_BUILD=1 keeps the 2 GB build tree.
+#
+# Options and why (each one is in qt_options below):
+#   BUILD_SHARED_LIBS=OFF          static Qt: with -static at the game's link, quabble.exe is
+#                                  one file that imports only Windows system DLLs
+#   CMAKE_BUILD_TYPE=Release       a player's build
+#   QT_HOST_PATH=/usr, QT_HOST_PATH_CMAKE_DIR=...
+#                                  moc, rcc, uic and the other host tools are Debian's own
+#                                  (same Qt version), nothing is built for the host
+#   QT_BUILD_EXAMPLES/TESTS=OFF    not needed
+#   FEATURE_sql=OFF                Debian's tarball drops src/3rdparty/sqlite; the game has no
+#                                  database
+#   FEATURE_tabletevent=OFF        its Windows code includes wintab.h, which Debian's tarball
+#                                  drops (src/3rdparty/wintab)
+#   FEATURE_network, dbus, printsupport, xml, concurrent, testlib, sql=OFF
+#                                  modules the game does not use
+#   FEATURE_opengl=OFF, INPUT_opengl=no, FEATURE_vulkan=OFF
+#                                  the game paints with QPainter only; the build tree is always
+#                                  fresh, since over an old cache "Dynamic OpenGL" stays on and
+#                                  qwindowswindow.cpp fails on QOpenGLStaticContext
+#   FEATURE_jpeg, gif=OFF          the game's images are PNG
+#   FEATURE_icu, zstd, pkg_config=OFF
+#                                  no Windows builds of these here; pkg-config would find the
+#                                  host's libraries
+#   FEATURE_system_zlib, png, freetype, harfbuzz, pcre2, doubleconversion=OFF
+#                                  Qt's bundled copies (kept in Debian's tarball), built in
+#   direct2d                       left at its default: with it off, 6.4.2's windows plugin
+#                                  needs a DirectWrite font database QtGui then does not build
+#   accessibility                  left on: 6.4 uses UI Automation, whose code is in the tarball
+#
+# Debian's patches: all of them are applied (apt-get source unpacks the tree with them). If one
+# ever has to be left out, it goes into skipped_patches below with its reason.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+toolchain=$repo/cmake/toolchains/x86_64-w64-mingw32.cmake
+
+qt_version=6.4.2
+source_package=qt6-base
+suites="bookworm bookworm-updates bookworm-security"
+compiler=x86_64-w64-mingw32-g++-posix
+
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_testlib=OFF
+    -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_pkg_config=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+
+# Debian patches (file names from debian/patches/series) not applied, each with its reason.
+skipped_patches=()
+
+cache_root=${QUABBLE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quabble}
+
+compiler_id() {
+    command -v "$compiler" >/dev/null 2>&1 || return 0
+    "$compiler" --version | head -n1
+    "$compiler" -dumpfullversion 2>/dev/null || true
+}
+
+key=$(printf '%s\n' "$qt_version" "$(compiler_id)" "${qt_options[@]}" "${skipped_patches[@]}" |
+    sha256sum | cut -c1-12)
+prefix=$cache_root/qt-$qt_version-mingw64-static-$key
+work=$cache_root/work-$key
+
+case ${1:-} in
+--prefix)
+    echo "$prefix"
+    exit 0
+    ;;
+--check)
+    [ -f "$prefix/.complete" ]
+    exit
+    ;;
+"") ;;
+*)
+    echo "build-qt: unknown argument '$1'" >&2
+    exit 2
+    ;;
+esac
+
+if [ -f "$prefix/.complete" ]; then
+    echo "build-qt: Qt $qt_version for Windows is cached"
+    echo "$prefix"
+    exit 0
+fi
+
+"$repo/scripts/install-deps.sh" windows
+
+# Only one build per key at a time.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock-$key"
+if ! flock -n 9; then
+    echo "build-qt: another build of this Qt is running; waiting for it"
+    flock 9
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        exit 0
+    fi
+fi
+
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+
+# A private apt set-up with source lines only: the system's lists and sources stay as they are.
+mirror=http://deb.debian.org/debian
+security=http://deb.debian.org/debian-security
+if [ -r /etc/apt/sources.list.d/debian.sources ]; then
+    first=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep -v security | head -n1)
+    second=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep security | head -n1)
+    mirror=${first:-$mirror}
+    security=${second:-$security}
+fi
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+{
+    for suite in $suites; do
+        case $suite in
+        *-security) echo "deb-src [signed-by=$keyring] $security $suite main" ;;
+        *) echo "deb-src [signed-by=$keyring] $mirror $suite main" ;;
+        esac
+    done
+} >"$work/apt/sources.list"
+
+apt_options=(
+    -o "Dir::Etc::SourceList=$work/apt/sources.list"
+    -o "Dir::Etc::SourceParts=-"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "Debug::NoLocking=1"
+)
+
+echo "build-qt: fetching the source of $source_package through $work/apt/sources.list"
+apt-get "${apt_options[@]}" -qq update
+
+# The index lists every file of the source package with its SHA-256; the index itself is signed
+# by Debian's archive key (checked by apt). Check the downloaded files against it too.
+uris=$(cd "$work/src" && apt-get "${apt_options[@]}" -qq --print-uris source "$source_package")
+if [ -z "$uris" ]; then
+    echo "build-qt: apt knows no source of $source_package" >&2
+    exit 1
+fi
+(cd "$work/src" && apt-get "${apt_options[@]}" -qq source "$source_package")
+while read -r _ file _ hash; do
+    case $hash in
+    SHA256:*) ;;
+    *)
+        echo "build-qt: no SHA-256 for $file in the source index" >&2
+        exit 1
+        ;;
+    esac
+    echo "${hash#SHA256:}  $work/src/$file"
+done <<<"$uris" | sha256sum --quiet -c -
+echo "build-qt: source files match Debian's signed index"
+
+src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "${source_package}-${qt_version}*" | head -n1)
+if [ -z "$src" ] || [ ! -f "$src/debian/changelog" ]; then
+    echo "build-qt: no unpacked $source_package $qt_version source under $work/src" >&2
+    ls "$work/src" >&2
+    exit 1
+fi
+debian_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+echo "build-qt: $source_package $debian_version unpacked with Debian's patches"
+
+for patch in "${skipped_patches[@]}"; do
+    name=${patch%%:*}
+    echo "build-qt: leaving out Debian patch $name"
+    patch -d "$src" -p1 -R -s <"$src/debian/patches/$name"
+done
+
+build=$work/build
+TIMEFORMAT='%R %U %S'
+times_file=$work/times
+# The build's own errors go to stderr as usual (fd 3); only the time goes to the file.
+{
+    time {
+        cmake -G Ninja -S "$src" -B "$build" \
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_INSTALL_PREFIX="$prefix" \
+            "${qt_options[@]}" &&
+            cmake --build "$build" -j "${QUABBLE_JOBS:-$(nproc)}" &&
+            cmake --install "$build" >/dev/null
+    } 2>&3
+} 3>&2 2>"$times_file" || exit 1
+read -r wall user sys <"$times_file"
+
+size=$(du -sm "$prefix" | cut -f1)
+{
+    echo "qt: $source_package $debian_version"
+    echo "compiler: $(compiler_id | head -n1)"
+    echo "wall_seconds: $wall"
+    echo "cpu_seconds: $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", u + s }')"
+    echo "jobs: ${QUABBLE_JOBS:-$(nproc)}"
+    echo "installed_mb: $size"
+    echo "options: ${qt_options[*]}"
+    echo "skipped_patches: ${skipped_patches[*]:-none}"
+} >"$prefix/quabble-build.txt"
+cat "$prefix/quabble-build.txt"
+# Qt's source and licence texts travel with the game's zip; keep what it needs from them.
+mkdir -p "$prefix/licenses"
+cp "$src"/LICENSE.* "$src/debian/copyright" "$prefix/licenses/"
+echo "$debian_version" >"$prefix/debian-version"
+
+if [ "${QUABBLE_KEEP_QT_BUILD:-0}" != 1 ]; then
+    rm -rf "$build"
+fi
+touch "$prefix/.complete"
+echo "$prefix"

@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Shell functions for running Quabble's Windows build under Wine: the Wine tests source this
+# file. Nothing here runs on its own. Each run gets a Wine prefix of its own, so it neither
+# reads nor changes the user's ~/.wine.
+
+# Creates a fresh 64-bit Wine prefix in DIR (which must not exist yet) and exports WINEPREFIX,
+# WINEDEBUG and WINEDLLOVERRIDES for it. The game's forms ask for "Courier New" and its
+# counters for "Courier", which Windows has and Wine does not: both are mapped to Liberation
+# Mono, the face fontconfig gives "Courier New" on Linux, so the windows lay out alike.
+# Returns non-zero when Wine cannot set the prefix up; its output is in DIR.log.
+wine_make_prefix() {
+    local dir=$1 log=$1.log face
+    export WINEPREFIX=$dir WINEARCH=win64 WINEDEBUG=-all
+    # No Mono or Gecko installer dialogs: the game needs neither.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    command -v wine >/dev/null 2>&1 || return 1
+    # Without a display wineboot shows nothing and asks nothing.
+    env -u DISPLAY -u WAYLAND_DISPLAY wine wineboot --init >"$log" 2>&1 || return 1
+    for face in "Courier New" "Courier"; do
+        env -u DISPLAY -u WAYLAND_DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+            /v "$face" /t REG_SZ /d "Liberation Mono" /f >>"$log" 2>&1 || return 1
+    done
+    # The registry reaches the prefix's files when the server ends.
+    wineserver --wait >>"$log" 2>&1 || true
+}
+
+# Ends every Windows process of the prefix that wine_make_prefix set up, and its server.
+wine_stop_prefix() {
+    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0
+    wineserver --kill >/dev/null 2>&1 || true
+    wineserver --wait >/dev/null 2>&1 || true
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Plays the Windows build the way a Windows player gets it: unpacks the zip into a scratch
+# folder and walks through the game under Wine on a private Xvfb, with the very checks of the
+# X11 walk (play.sh): menu, Alt+A and back, Alt+S to a 640x400 match, background and sprites,
+# W moves red, Escape back, F2 ends with 1 and Quit with 0.
+#   wine-walk.sh ZIP [--allow-missing]
+# Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start or
+# when the zip is absent and --allow-missing is given.
+set -uo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != --allow-missing ]; }; then
+    echo "usage: wine-walk.sh ZIP [--allow-missing]" >&2
+    exit 2
+fi
+zip=$1
+if [ ! -f "$zip" ]; then
+    if [ "${2:-}" = --allow-missing ]; then
+        echo "SKIP: no $zip (scripts/windows.sh packs it)"
+        exit 77
+    fi
+    echo "FAIL: no $zip (scripts/windows.sh packs it)"
+    exit 1
+fi
+zip=$(cd "$(dirname "$zip")" && pwd)/$(basename "$zip")
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=SCRIPTDIR/../../scripts/windows/wine-session.sh
+source "$here/../../scripts/windows/wine-session.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-wine.XXXXXX")
+cleanup() {
+    wine_stop_prefix
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+started=$SECONDS
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$zip") || {
+    echo "FAIL: cannot unpack $zip"
+    exit 1
+}
+exe=$(find "$work/unpacked" -name quabble.exe -type f | head -n1)
+[ -n "$exe" ] || {
+    echo "FAIL: no quabble.exe in $zip"
+    exit 1
+}
+
+wine_make_prefix "$work/prefix" || {
+    echo "FAIL: Wine cannot set up a prefix"
+    cat "$work/prefix.log" 2>/dev/null
+    exit 1
+}
+
+# play.sh starts the program it is given: here that is Wine with the unpacked game. Wine hands
+# the environment to Windows programs, where an xcb platform would not load.
+cat >"$work/quabble" <<WRAPPER
+#!/bin/sh
+unset QT_QPA_PLATFORM
+exec wine "$exe" "\$@"
+WRAPPER
+chmod +x "$work/quabble"
+
+bash "$here/play.sh" "$work/quabble"
+status=$?
+echo "the walk under Wine took $((SECONDS - started)) s (unpacking and the Wine prefix included)"
+exit "$status"
