@@ -1,5 +1,6 @@
 #include "qtcontrolsdialog.h"
 
+#include "focusmark.h"
 #include "qtpresskeydialog.h"
 #include "ui_qtcontrolsdialog.h"
 
@@ -33,6 +34,10 @@ QtControlsDialog::QtControlsDialog(QWidget* parent)
             &QtControlsDialog::onAccelerate2);
     connect(m_ui->button_turn_1, &QPushButton::clicked, this, &QtControlsDialog::onTurn1);
     connect(m_ui->button_turn_2, &QPushButton::clicked, this, &QtControlsDialog::onTurn2);
+    for (QPushButton* button : {m_ui->button_accelerate_1, m_ui->button_turn_1,
+                                m_ui->button_accelerate_2, m_ui->button_turn_2}) {
+        FocusMark::Attach(button);
+    }
 
     showKeys();
 }

@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "arena.h"
+#include "focusmark.h"
 #include "game.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
@@ -24,6 +25,12 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     connect(m_ui->button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
     connect(m_ui->button_about, &QPushButton::clicked, this, &QtMenuDialog::onAboutClick);
     connect(m_ui->button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
+
+    for (QPushButton* button :
+         {m_ui->button_set_controls, m_ui->button_set_players, m_ui->button_set_arena,
+          m_ui->button_start, m_ui->button_about, m_ui->button_quit}) {
+        FocusMark::Attach(button);
+    }
 }
 
 QtMenuDialog::~QtMenuDialog()
