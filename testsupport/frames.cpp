@@ -24,8 +24,11 @@ bool IsOfHue(QRgb pixel, Hue hue)
     return false;
 }
 
-QRect BoxOfHue(const QImage& image, Hue hue)
+QRect BoxOfHue(const QImage& frame, Hue hue)
 {
+    // The scan lines are read as 32-bit words, which only this format is made of. A no-op for
+    // Frame's images.
+    const QImage image = frame.convertToFormat(QImage::Format_ARGB32);
     int left = image.width();
     int right = -1;
     int top = image.height();

@@ -23,8 +23,8 @@ enum class Hue
 // clearly of one hue.
 [[nodiscard]] bool IsOfHue(QRgb pixel, Hue hue);
 
-// The smallest rectangle holding every pixel of the hue; empty when there is none. The image
-// must be 32-bit ARGB, as Frame makes it.
+// The smallest rectangle holding every pixel of the hue; empty when there is none. Images of
+// another format than Frame's 32-bit ARGB (a 16-bit screen's, say) are converted first.
 [[nodiscard]] QRect BoxOfHue(const QImage& image, Hue hue);
 
 // The window as painted now, in 32-bit ARGB whatever the screen's depth.
