@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QColor>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
@@ -24,6 +25,8 @@ std::int32_t SpriteBall::m_goals_left = 0;
 QPixmap CreateDiscPixmap(int width, int height, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue)
 {
+    // The pixmap has the screen's pixel format (two bytes a pixel on a 16-bit screen); the
+    // loop below writes 32-bit words, so it works on a 32-bit copy.
     QPixmap pixmap(width, height);
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 
@@ -52,18 +55,41 @@ QPixmap CreateDiscPixmap(int width, int height, std::uint8_t red, std::uint8_t g
     return pixmap;
 }
 
+QPixmap CreateDiscPixmapAtRatio(int size, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                qreal ratio)
+{
+    const int device_size = qRound(size * ratio);
+    QPixmap pixmap = CreateDiscPixmap(device_size, device_size, red, green, blue);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 Sprite::Sprite(double x, double y, int size, std::uint8_t red, std::uint8_t green,
                std::uint8_t blue)
-    : m_x(x), m_y(y), m_pixmap(CreateDiscPixmap(size, size, red, green, blue)), m_size(size)
+    : m_x(x), m_y(y), m_pixmap(CreateDiscPixmap(size, size, red, green, blue)), m_size(size),
+      m_red(red), m_green(green), m_blue(blue)
 {
 }
 
 Sprite::~Sprite() = default;
 
+const QPixmap& Sprite::PixmapFor(const QPainter& painter) const
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio == 1.0) {
+        return m_pixmap;
+    }
+    // A 32-pixel image blown up to 64 device pixels would show its pixels as 2 x 2 blocks.
+    if (m_sharp_pixmap.isNull() || m_sharp_pixmap.devicePixelRatio() != ratio) {
+        m_sharp_pixmap = CreateDiscPixmapAtRatio(m_size, m_red, m_green, m_blue, ratio);
+    }
+    return m_sharp_pixmap;
+}
+
 void Sprite::Draw(QPainter& painter) const
 {
     painter.drawPixmap(QRect(static_cast<int>(m_x), static_cast<int>(m_y), m_size, m_size),
-                       m_pixmap);
+                       PixmapFor(painter));
 }
 
 SpriteMoving::SpriteMoving(double x, double y, int size, std::uint8_t red, std::uint8_t green,

@@ -13,6 +13,12 @@ namespace tamo::qbbl {
 QPixmap CreateDiscPixmap(int width, int height, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue);
 
+// The same disc for a screen of `ratio` device pixels per pixel: drawn by the same rule at
+// size × ratio device pixels (rounded), and carrying that device pixel ratio, so that it fills
+// a size × size rectangle at full resolution. At ratio 1 it is CreateDiscPixmap's.
+QPixmap CreateDiscPixmapAtRatio(int size, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                qreal ratio);
+
 // Everything in the arena is a round sprite. Positions are the top-left corner of the square
 // that holds the disc, in pixels, y downwards.
 struct Sprite
@@ -33,6 +39,19 @@ struct Sprite
     double m_y;
     QPixmap m_pixmap; // shared between copies, never changed after construction
     std::int32_t m_size;
+    // The disc's colour, to draw it again for a screen with more device pixels.
+    std::uint8_t m_red;
+    std::uint8_t m_green;
+    std::uint8_t m_blue;
+
+protected:
+    // The disc image for the device pixel ratio the painter paints at.
+    [[nodiscard]] const QPixmap& PixmapFor(const QPainter& painter) const;
+
+private:
+    // m_pixmap at the device pixel ratio last painted at other than 1: made on the first
+    // frame at that ratio, not on every frame, and shared by the copies made after it.
+    mutable QPixmap m_sharp_pixmap;
 };
 
 struct SpriteMoving;

@@ -4,6 +4,7 @@
 #include "arena.h"
 #include "focusmark.h"
 #include "game.h"
+#include "pictures.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
@@ -19,6 +20,12 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
       m_arena_dialog(new QtArenaDialog(this))
 {
     m_ui->setupUi(this);
+    ShowSharpPicture(*m_ui->label, QStringLiteral(":/images/PlayerRed.png"));
+    ShowSharpPicture(*m_ui->label_2, QStringLiteral(":/images/PlayerBlue.png"));
+    ShowSharpPicture(*m_ui->label_3, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui->label_4, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui->label_8, QStringLiteral(":/images/T.png"));
+    ShowSharpPicture(*m_ui->label_7, QStringLiteral(":/images/T.png"));
     connect(m_ui->button_set_controls, &QPushButton::clicked, this, &QtMenuDialog::onControlsClick);
     connect(m_ui->button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
     connect(m_ui->button_set_arena, &QPushButton::clicked, this, &QtMenuDialog::onArenaClick);

@@ -1,5 +1,6 @@
 #include "qtpresskeydialog.h"
 
+#include "pictures.h"
 #include "ui_qtpresskeydialog.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,8 @@ QtPressKeyDialog::QtPressKeyDialog(QWidget* parent)
     : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabblePressKeyDialog), m_key(0)
 {
     m_ui->setupUi(this);
+    ShowSharpPicture(*m_ui->label_2, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui->label_3, QStringLiteral(":/images/Human.png"));
 }
 
 QtPressKeyDialog::~QtPressKeyDialog()

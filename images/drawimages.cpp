@@ -1,6 +1,9 @@
 // Draws the game's pictures and desktop icons, so that they can be redrawn from source rather
 // than edited by hand. Usage: quabble_drawimages [output directory]
 //
+// Each picture is drawn twice: at its own size, and at twice that ("name@2x.png") for screens
+// with two or more device pixels per pixel, where the dialogs show it at the same size.
+//
 // Everything is painted with QPainter on a QImage (no fonts, no randomness), so the same
 // program writes the same bytes every time and a redraw leaves the committed files unchanged.
 
@@ -54,20 +57,25 @@ constexpr std::array<const char*, 32> letter_mark{
     "................................", //
 };
 
-QImage transparentImage(int width, int height)
+// A picture of width x height pixels at `scale` device pixels each: the painter draws in the
+// picture's own pixels, so the same drawing code makes both sizes.
+QImage transparentImage(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
 
-// Opaque and strictly black and white: the window icon must stay crisp at its own size.
-QImage drawLetterMark()
+// Opaque and strictly black and white: the window icon must stay crisp at its own size. At a
+// larger scale each cell of the mark is a square block, still of the two colours only.
+QImage drawLetterMark(int scale)
 {
-    QImage image(32, 32, QImage::Format_RGB32);
+    QImage image(32 * scale, 32 * scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool ink = letter_mark[static_cast<std::size_t>(y)][x] == '#';
+            const bool ink = letter_mark[static_cast<std::size_t>(y / scale)][x / scale] == '#';
+            // setPixel, not a write into the scan line: it takes care of the image's format.
             image.setPixel(x, y, ink ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }
@@ -89,9 +97,9 @@ void drawShadedDisc(QPainter& painter, const QRectF& rect, const QColor& light, 
     painter.drawEllipse(rect);
 }
 
-QImage drawHuman()
+QImage drawHuman(int scale)
 {
-    QImage image = transparentImage(34, 34);
+    QImage image = transparentImage(34, 34, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawShadedDisc(painter, QRectF(0.5, 0.5, 33, 33), QColor(196, 255, 170), QColor(60, 178, 60),
@@ -117,9 +125,9 @@ QImage drawHuman()
     return image;
 }
 
-QImage drawComputer()
+QImage drawComputer(int scale)
 {
-    QImage image = transparentImage(34, 34);
+    QImage image = transparentImage(34, 34, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawShadedDisc(painter, QRectF(0.5, 0.5, 33, 33), QColor(255, 255, 255), QColor(212, 212, 212),
@@ -140,9 +148,9 @@ QImage drawComputer()
 
 // The look of a player sprite: black at the centre, full colour at the rim, and the white
 // heading bar running out past the rim.
-QImage drawPlayer(int width, const QColor& colour, bool bar_to_right)
+QImage drawPlayer(int width, const QColor& colour, bool bar_to_right, int scale)
 {
-    QImage image = transparentImage(width, 34);
+    QImage image = transparentImage(width, 34, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -168,7 +176,7 @@ QImage drawPlayer(int width, const QColor& colour, bool bar_to_right)
 // rounded square. Edges of the T are snapped to whole pixels so it stays sharp at 16 px.
 QImage drawAppIcon(int size)
 {
-    QImage image = transparentImage(size, size);
+    QImage image = transparentImage(size, size, 1);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -253,15 +261,19 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    bool ok = save(drawLetterMark(), out.filePath(QStringLiteral("T.png")));
-    ok = save(drawHuman(), out.filePath(QStringLiteral("Human.png"))) && ok;
-    ok = save(drawComputer(), out.filePath(QStringLiteral("Computer.png"))) && ok;
-    ok = save(drawPlayer(36, QColor(255, 0, 0), true),
-              out.filePath(QStringLiteral("PlayerRed.png"))) &&
-         ok;
-    ok = save(drawPlayer(35, QColor(0, 0, 255), false),
-              out.filePath(QStringLiteral("PlayerBlue.png"))) &&
-         ok;
+    bool ok = true;
+    for (const int scale : {1, 2}) {
+        const QString suffix =
+            scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        const auto path = [&](const char* name) {
+            return out.filePath(QString::fromLatin1(name) + suffix);
+        };
+        ok = save(drawLetterMark(scale), path("T")) && ok;
+        ok = save(drawHuman(scale), path("Human")) && ok;
+        ok = save(drawComputer(scale), path("Computer")) && ok;
+        ok = save(drawPlayer(36, QColor(255, 0, 0), true, scale), path("PlayerRed")) && ok;
+        ok = save(drawPlayer(35, QColor(0, 0, 255), false, scale), path("PlayerBlue")) && ok;
+    }
 
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);

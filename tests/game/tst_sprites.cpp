@@ -49,6 +49,9 @@ private slots:
     void discPixels();
     void drawAtTruncatedPosition_data();
     void drawAtTruncatedPosition();
+    void drawnAtDevicePixelRatio_data();
+    void drawnAtDevicePixelRatio();
+    void sharpImageMadeOncePerRatio();
     void playerDirectionLine_data();
     void playerDirectionLine();
     void fullTurnKeepsLineButNotBearing();
@@ -164,6 +167,94 @@ void TstSprites::drawAtTruncatedPosition()
         static_cast<const Sprite&>(ball).Draw(painter);
     }
     QVERIFY(ball_canvas == canvas);
+}
+
+void TstSprites::drawnAtDevicePixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("1: the sprite's own image") << 1.0 << 32;
+    QTest::newRow("2: a 64-pixel image") << 2.0 << 32;
+    QTest::newRow("1.5: a 48-pixel image") << 1.5 << 32;
+    QTest::newRow("3: a 96-pixel image") << 3.0 << 32;
+    QTest::newRow("2, odd size: a 34-pixel image") << 2.0 << 17;
+}
+
+// On a device of more pixels the disc is drawn from an image made at that many pixels by the
+// same shading rule, not blown up from the smaller one (whose pixels would show as blocks).
+void TstSprites::drawnAtDevicePixelRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, size);
+    const int device_size = qRound(size * ratio);
+
+    QImage canvas(qRound(100 * ratio), qRound(100 * ratio), QImage::Format_ARGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(background);
+    {
+        QPainter painter(&canvas);
+        SpriteBall(10, 20, size, 200, 100, 50).Draw(painter);
+    }
+
+    QImage expected(device_size, device_size, QImage::Format_ARGB32);
+    expected.fill(background);
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap(0, 0, CreateDiscPixmap(device_size, device_size, 200, 100, 50));
+    }
+    QImage drawn = canvas.copy(qRound(10 * ratio), qRound(20 * ratio), device_size, device_size);
+    drawn.setDevicePixelRatio(1.0);
+    QCOMPARE(drawn, expected);
+}
+
+namespace {
+
+// Lets the test see which image a sprite paints with.
+struct ProbeBall : SpriteBall
+{
+    using Sprite::PixmapFor;
+    using SpriteBall::SpriteBall;
+};
+
+// A painter on a small canvas of the given device pixel ratio.
+struct CanvasAt
+{
+    explicit CanvasAt(qreal ratio)
+        : image(qRound(40 * ratio), qRound(40 * ratio), QImage::Format_ARGB32)
+    {
+        image.setDevicePixelRatio(ratio);
+        painter.begin(&image);
+    }
+
+    QImage image;
+    QPainter painter;
+};
+
+} // namespace
+
+// Frames come fifty times a second: the sharper image is made on the first frame at a ratio
+// and then reused, by the sprite and by its copies, never made again for each frame.
+void TstSprites::sharpImageMadeOncePerRatio()
+{
+    const ProbeBall ball(0, 0, 32, 0, 255, 0);
+
+    CanvasAt single(1.0);
+    QCOMPARE(ball.PixmapFor(single.painter).cacheKey(), ball.m_pixmap.cacheKey());
+
+    CanvasAt twice(2.0);
+    const QPixmap first = ball.PixmapFor(twice.painter);
+    QCOMPARE(first.devicePixelRatio(), 2.0);
+    QCOMPARE(first.size(), QSize(64, 64));
+    QCOMPARE(ball.PixmapFor(twice.painter).cacheKey(), first.cacheKey());
+    const ProbeBall copy = ball;
+    QCOMPARE(copy.PixmapFor(twice.painter).cacheKey(), first.cacheKey());
+
+    // Another ratio gets its own image; the sprite's own one never changes.
+    CanvasAt half_again(1.5);
+    QCOMPARE(ball.PixmapFor(half_again.painter).size(), QSize(48, 48));
+    QCOMPARE(ball.m_pixmap.size(), QSize(32, 32));
+    QCOMPARE(ball.m_pixmap.devicePixelRatio(), 1.0);
 }
 
 void TstSprites::playerDirectionLine_data()

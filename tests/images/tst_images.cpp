@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 class TestImages : public QObject
 {
@@ -20,6 +21,8 @@ private slots:
     void resources();
     void playerPictures_data();
     void playerPictures();
+    void doubleSizeShowsTheSamePicture_data();
+    void doubleSizeShowsTheSamePicture();
     void redrawGivesCommittedFiles();
     void redrawFailsOnUnwritableDirectory();
 
@@ -76,6 +79,11 @@ void TestImages::resources_data()
     QTest::newRow("Computer") << ":/images/Computer.png" << QSize(34, 34) << true;
     QTest::newRow("PlayerRed") << ":/images/PlayerRed.png" << QSize(36, 34) << true;
     QTest::newRow("PlayerBlue") << ":/images/PlayerBlue.png" << QSize(35, 34) << true;
+    QTest::newRow("T@2x") << ":/images/T@2x.png" << QSize(64, 64) << false;
+    QTest::newRow("Human@2x") << ":/images/Human@2x.png" << QSize(68, 68) << true;
+    QTest::newRow("Computer@2x") << ":/images/Computer@2x.png" << QSize(68, 68) << true;
+    QTest::newRow("PlayerRed@2x") << ":/images/PlayerRed@2x.png" << QSize(72, 68) << true;
+    QTest::newRow("PlayerBlue@2x") << ":/images/PlayerBlue@2x.png" << QSize(70, 68) << true;
 }
 
 void TestImages::resources()
@@ -120,6 +128,8 @@ void TestImages::playerPictures_data()
 
     QTest::newRow("red") << ":/images/PlayerRed.png" << true << qRgb(255, 0, 0);
     QTest::newRow("blue") << ":/images/PlayerBlue.png" << false << qRgb(0, 0, 255);
+    QTest::newRow("red@2x") << ":/images/PlayerRed@2x.png" << true << qRgb(255, 0, 0);
+    QTest::newRow("blue@2x") << ":/images/PlayerBlue@2x.png" << false << qRgb(0, 0, 255);
 }
 
 // A player looks like its sprite: dark at the centre, its colour at the rim, and the white
@@ -164,6 +174,51 @@ void TestImages::playerPictures()
     }
 }
 
+void TestImages::doubleSizeShowsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("tolerance"); // mean difference of a channel, out of 255
+
+    // The letter mark is drawn in whole cells, so halving its double gives it back exactly.
+    QTest::newRow("T") << "T" << 0.0;
+    QTest::newRow("Human") << "Human" << 4.0;
+    QTest::newRow("Computer") << "Computer" << 4.0;
+    QTest::newRow("PlayerRed") << "PlayerRed" << 4.0;
+    QTest::newRow("PlayerBlue") << "PlayerBlue" << 4.0;
+}
+
+// The 2x drawing is the same picture with twice the detail, not another one: halved, it comes
+// close to the 1x picture everywhere.
+void TestImages::doubleSizeShowsTheSamePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(double, tolerance);
+
+    const QImage single = QImage(QStringLiteral(":/images/%1.png").arg(name))
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage twice = QImage(QStringLiteral(":/images/%1@2x.png").arg(name))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!single.isNull());
+    QCOMPARE(twice.size(), single.size() * 2);
+    // Loading a "@2x" file gives it its device pixel ratio, so it shows at the 1x size.
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+
+    const QImage halved =
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio,
+                     tolerance == 0.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    const double mean = difference / (4.0 * single.width() * single.height());
+    QVERIFY2(mean <= tolerance, qPrintable(QString::number(mean)));
+}
+
 // The committed pictures are exactly what the drawing program makes, so anyone can redraw them.
 void TestImages::redrawGivesCommittedFiles()
 {
@@ -176,10 +231,11 @@ void TestImages::redrawGivesCommittedFiles()
     QCOMPARE(draw.exitCode(), 0);
 
     const QStringList drawn = filesUnder(out.path());
-    for (const QString& name :
-         {QStringLiteral("T.png"), QStringLiteral("Human.png"), QStringLiteral("Computer.png"),
-          QStringLiteral("PlayerRed.png"), QStringLiteral("PlayerBlue.png")}) {
-        QVERIFY2(drawn.contains(name), qPrintable(name));
+    for (const char* picture : {"T", "Human", "Computer", "PlayerRed", "PlayerBlue"}) {
+        for (const char* suffix : {".png", "@2x.png"}) {
+            const QString name = QString::fromLatin1(picture) + QString::fromLatin1(suffix);
+            QVERIFY2(drawn.contains(name), qPrintable(name));
+        }
     }
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString icon =
