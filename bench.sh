@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the benchmarks in Release and runs them all, with repeated runs, and prints tables of
 # figures (median, min and max). The X11 rows run under an Xvfb this script starts on a free
 # display and stops again. Installs what it needs on a fresh Debian 12 machine.

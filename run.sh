@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Quabble (Release) and starts it; any arguments go to the program. Installs what it
 # needs on a fresh Debian 12 machine.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Quabble and runs every test. Installs what it needs on a fresh Debian 12 machine.
 #   ./test.sh              # RelWithDebInfo build in build/
 #   ./test.sh --sanitize   # AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/,

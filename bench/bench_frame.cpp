@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CPU cost of one frame of the game window, against a floor: a window of the same size that
 // does nothing but paint one opaque pixmap on the same 20 ms timer.
 //

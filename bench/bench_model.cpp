@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game model's hot paths: one frame of a match, one key press, one sprite image and the
 // building of a match as the menu does it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up cost: from process start to the first painted frame of the main menu, against an
 // empty dialog with the same style sheet, and the peak resident memory of each.
 //

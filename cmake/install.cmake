@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing Quabble the freedesktop way, and the Debian package built from that install.
 #   cmake --install <build-dir> [--prefix /usr/local]
 #   cpack --config <build-dir>/CPackConfig.cmake -G DEB

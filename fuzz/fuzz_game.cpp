@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes a match: the input chooses the arena, the key bindings and a run of key presses and
 // frames. After every frame each moving sprite must be inside the walls with finite numbers,
 // and no goal counter may go down; a broken rule aborts, so libFuzzer keeps the input. (The

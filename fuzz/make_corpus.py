@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed corpus of fuzz_game into fuzz/corpus/. Run by hand when the input layout
 changes; the files it writes are kept in the repository."""
 

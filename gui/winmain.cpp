@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The entry point of the Windows build, a graphical program without a console: it hands main
 // an argument vector, from the C runtime when it has one, else from the wide command line.

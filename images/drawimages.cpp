@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's pictures and desktop icons, so that they can be redrawn from source rather
 // than edited by hand. Usage: quabble_drawimages [output directory]
 //

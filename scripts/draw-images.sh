@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Redraws the pictures in images/ (and the desktop icons under images/icons/) from
 # images/drawimages.cpp. The output is deterministic: an unchanged program leaves no diff.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Fuzzes the game model for a bounded time: builds fuzz/fuzz_game with clang, libFuzzer and the
 # address and undefined-behaviour sanitizers into build-fuzz, runs it on a copy of the seed
 # corpus and prints how many inputs it ran. Exits non-zero on any finding; the input that

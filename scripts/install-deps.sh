@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages Quabble needs, when they are missing, so that a fresh Debian 12
 # machine needs nothing else. Each script of the project asks for the groups it uses:
 #
@@ -19,7 +22,7 @@ groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}
     clang libclang-rt-14-dev valgrind
     xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file lintian man-db clang-format"
+    desktop-file-utils appstream dpkg-dev file lintian man-db clang-format reuse"
 groups[package]="${groups[play]} dpkg-dev file"
 groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"
 groups[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils dpkg-dev"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Takes the README's pictures from the real program: runs Quabble on a private Xvfb, drives it
 # with key presses as a player would, and writes each window, cropped to its own area, to
 # docs/screenshots/.

@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shell functions for running Quabble on a private X server: the end-to-end test, the
 # screenshots, headless play and the benchmarks source this file. Nothing here runs on its own.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Driving a game window without the clock: its countdown ended through its own slot, and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Plays Quabble the way a person does: the real program on its own X server, real key events
 # through that server, and screenshots of the screen to see what it shows.
 #   play.sh QUABBLE_BINARY [DEPTH [SCALE]]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The set-up dialogs: arena, players, controls and the press-key dialog.
 quabble_add_test(tst_arenadialog
     SOURCES tst_arenadialog.cpp

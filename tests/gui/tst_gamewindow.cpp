@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window: its size and place, the countdown, the frames it paints and the keys it
 // passes to the match.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as it starts: each case runs this test binary again as a child that goes
 // through the real start-up and plays a script of menu clicks and key presses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under the program's own style sheet, which changes how the toolkit draws them.
 // A style sheet makes the toolkit resolve a widget's partial font against the application
 // font instead of the parent's, so a label that only asks for bold would come out in the

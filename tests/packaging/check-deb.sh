@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package from a build tree, installs it into a scratch root with dpkg and
 # checks that every file landed where Debian and the freedesktop specifications look for it,
 # that the program is built the way Debian hardens its own, and that the manual page and the

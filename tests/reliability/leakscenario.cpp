@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A short session for the leak check: the menu starts a match, the match ends its countdown
 // and plays a few hundred milliseconds' worth of frames, Escape returns to the menu, "&Quit"
 // ends the program. Exits 0 when every step went as a user would see it, 3 when one did not, 4 when

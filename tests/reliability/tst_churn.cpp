@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window churn: the menu's windows opened and closed hundreds of times in one process must
 // leave nothing behind (no window, no growth of resident memory worth speaking of), and a
 // running match must live through a storm of key events.

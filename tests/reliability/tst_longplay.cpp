@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long matches with random keys in every arena the dialogs can produce. After every frame
 // each moving sprite must be inside the walls with finite numbers, and no goal counter may go
 // down. QUABBLE_LONGPLAY_SCALE multiplies the number of frames (slow builds set it below 1).
