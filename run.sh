@@ -8,21 +8,31 @@
 # Without a display (no DISPLAY or WAYLAND_DISPLAY, say over ssh) it plays headless: the game
 # runs on a private Xvfb, served by a VNC server that listens on 127.0.0.1 only and asks for a
 # password made up for this run. Ctrl-C, or quitting the game, stops everything it started.
+#
+# QUABBLE_PROGRAM=/usr/games/quabble ./run.sh plays that program (an installed one, say)
+# instead of building one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    "$root/scripts/install-deps.sh" play
+    groups=()
 else
-    "$root/scripts/install-deps.sh" play headless
+    groups=(headless)
 fi
 
-build_dir="$root/build-release"
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build_dir" --target quabble --parallel "$(nproc)"
+if [ -n "${QUABBLE_PROGRAM:-}" ]; then
+    [ ${#groups[@]} -eq 0 ] || "$root/scripts/install-deps.sh" "${groups[@]}"
+    program=$QUABBLE_PROGRAM
+else
+    "$root/scripts/install-deps.sh" play "${groups[@]}"
+    build_dir="$root/build-release"
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build_dir" --target quabble --parallel "$(nproc)"
+    program="$build_dir/quabble"
+fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$build_dir/quabble" "$@"
+    exec "$program" "$@"
 fi
 
 # --- Headless ---------------------------------------------------------------------------------
@@ -36,7 +46,19 @@ vnc_pid=
 game_pid=
 
 x11_cleanup_on_exit "$work" game_pid vnc_pid
-trap 'echo; echo "run.sh: stopping"; exit 130' INT
+# Ctrl-C reaches only this script and the game, which ignores it as a background job: Xvfb and
+# x11vnc run in sessions of their own. The cleanup stops the game first, then the VNC server
+# and Xvfb, and only then says so.
+interrupted=false
+# shellcheck disable=SC2317 # run by the EXIT trap
+stop_all() {
+    x11_cleanup
+    if $interrupted; then
+        printf '\nrun.sh: interrupted; the game, the VNC server and Xvfb are stopped\n'
+    fi
+}
+trap stop_all EXIT
+trap 'interrupted=true; exit 130' INT
 
 die() {
     echo "run.sh: $*" >&2
@@ -61,7 +83,7 @@ done
 
 # The password file goes to x11vnc by name, never on its command line where ps shows it;
 # "rm:" has x11vnc delete it once read.
-x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 -noipv6 \
+setsid x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0.1 -noipv6 \
     -rfbport "$port" -passwdfile "rm:$work/vnc-password" -forever -shared -xkb \
     -quiet -o "$work/x11vnc.log" >"$work/x11vnc.out" 2>&1 &
 vnc_pid=$!
@@ -75,7 +97,7 @@ grep -q '^PORT=' "$work/x11vnc.out" 2>/dev/null ||
     die "x11vnc did not start: $(cat "$work/x11vnc.out" "$work/x11vnc.log" 2>/dev/null)"
 port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out" | head -n 1)
 
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$build_dir/quabble" "$@" &
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$program" "$@" &
 game_pid=$!
 
 cat <<EOF

@@ -21,7 +21,7 @@ groups[play]="build-essential cmake ninja-build pkg-config
 groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}
     clang libclang-rt-14-dev valgrind
-    xdotool x11-utils imagemagick
+    xdotool x11-utils imagemagick procps
     desktop-file-utils appstream dpkg-dev file lintian man-db clang-format reuse"
 groups[package]="${groups[play]} dpkg-dev file"
 groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"

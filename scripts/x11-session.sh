@@ -25,7 +25,9 @@ x11_start_server() {
 
     : >"$dir/display"
     # -displayfd lets the server pick a free display itself, so parallel runs never collide.
-    Xvfb -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
+    # A session of its own keeps the server out of reach of the terminal's Ctrl-C, which would
+    # end it under the programs still using it; the caller's cleanup stops it last.
+    setsid Xvfb -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
         3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     X11_SERVER_PID=$!
 

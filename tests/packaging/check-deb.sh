@@ -117,14 +117,15 @@ for feature in $features; do
     *) echo "hardening: $feature acts at compile time and leaves no trace in the program" ;;
     esac
 done
-echo "hardening: $(echo $features)"
+echo "hardening: $(tr '\n' ' ' <<<"$features")"
 
 # The manual page: found by man, rendered without a warning.
 man_out=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings quabble 2>&1 >"$scratch/man.txt") ||
     fail "man quabble failed: $man_out"
 [ -z "$man_out" ] || fail "man quabble warns: $man_out"
-grep -q '^NAME' "$scratch/man.txt" && grep -q 'quabble - ' "$scratch/man.txt" ||
+if ! grep -q '^NAME' "$scratch/man.txt" || ! grep -q 'quabble - ' "$scratch/man.txt"; then
     fail "man quabble shows no NAME section: $(head -n 5 "$scratch/man.txt")"
+fi
 
 # The changelog's newest entry is this very package, signed by its maintainer.
 version=$(dpkg-deb --field "$deb" Version)

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Ctrl-C in headless play, delivered the way a terminal delivers it: ./run.sh runs without a
+# display under a pseudo-terminal made by script(1), and ^C typed into that terminal interrupts
+# its whole foreground process group. The run must stop the game before its X server, say so
+# in one line of its own, exit with status 130 and leave no process, no listening port and no
+# temporary file behind.
+#   run-interrupt.sh PROGRAM SOURCE_DIR
+# Exits 77 (skipped) only where Xvfb cannot start.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: run-interrupt.sh PROGRAM SOURCE_DIR" >&2
+    exit 2
+fi
+program=$1
+source=$2
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quabble-interrupt.XXXXXX")
+script_pid=
+finish() {
+    if [ -n "$script_pid" ]; then
+        kill "$script_pid" 2>/dev/null || true
+        wait "$script_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- output of run.sh:"
+    tr -d '\r' <"$scratch/out" || true
+    exit 1
+}
+
+# shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
+source "$source/scripts/x11-session.sh"
+
+mkdir "$scratch/tmp"
+mkfifo "$scratch/keys"
+# Held open for the whole run, so that the terminal never sees the end of its input.
+exec 3<>"$scratch/keys"
+# With job control on, the background job keeps Ctrl-C's default action instead of ignoring
+# it, as run.sh would from a player's shell.
+set -m
+env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$scratch/tmp" QUABBLE_PROGRAM="$program" \
+    script --quiet --return --command "$(printf '%q' "$source/run.sh")" /dev/null \
+    <"$scratch/keys" >"$scratch/out" 2>&1 &
+script_pid=$!
+set +m
+
+deadline=$((SECONDS + 120))
+until grep -q 'Quabble is running headless' "$scratch/out" 2>/dev/null; do
+    if ! kill -0 "$script_pid" 2>/dev/null; then
+        if grep -q 'Xvfb could not start' "$scratch/out"; then
+            echo "SKIP: Xvfb could not start"
+            exit 77
+        fi
+        fail "run.sh ended before the game was served"
+    fi
+    ((SECONDS < deadline)) || fail "no headless banner within 120 s"
+    sleep 0.2
+done
+port=$(tr -d '\r' <"$scratch/out" | sed -n 's/.*served by VNC on 127\.0\.0\.1 port \([0-9]*\)\..*/\1/p')
+[ -n "$port" ] || fail "the banner names no port"
+
+# The run's own X server, to see the game's window on it before interrupting.
+works=("$scratch"/tmp/quabble-run.*)
+if [ ${#works[@]} -ne 1 ] || [ ! -d "${works[0]}" ]; then
+    fail "no single work directory: ${works[*]}"
+fi
+work=${works[0]}
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY XAUTHORITY="$work/Xauthority"
+x11_wait_window Quabble 30 >/dev/null || fail "the menu did not appear on the run's X server"
+
+# What the run started: the processes of the terminal's session (whose leader is the shell that
+# script(1) started), and those that name the run's work directory, such as the X and VNC
+# servers in sessions of their own.
+session=$(ps -o sid= -p "$(pgrep -P "$script_pid" | head -n 1)" | tr -d ' ')
+[ -n "$session" ] || fail "no session for the run"
+run_processes() {
+    local all
+    all=$(ps -eo sid=,pid=,comm=,args=)
+    awk -v s="$session" -v w="$work" '$1 == s || index($0, w) { print $2, $3 }' <<<"$all"
+}
+started=$(run_processes)
+echo "the run's processes:"
+sed 's/^/  /' <<<"$started"
+for name in Xvfb x11vnc quabble; do
+    grep -q " $name\$" <<<"$started" || fail "no $name among the run's processes"
+done
+
+# The terminal's Ctrl-C goes to its foreground process group. Whatever is in it besides run.sh
+# must ignore it, or it would end on its own, the X server under the game for one.
+leader=$(pgrep -P "$script_pid" | head -n 1)
+foreground=$(ps -o tpgid= -p "$leader" | tr -d ' ')
+while read -r pid name; do
+    [ "$pid" != "$leader" ] || continue
+    [ "$(ps -o pgid= -p "$pid" | tr -d ' ')" = "$foreground" ] || continue
+    ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$pid/status")
+    (((0x$ignored >> 1) & 1)) || fail "$name ($pid) would end on the terminal's Ctrl-C by itself"
+done <<<"$started"
+
+printf '\003' >&3
+
+status=0
+for ((i = 0; i < 300; ++i)); do
+    kill -0 "$script_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$script_pid" 2>/dev/null; then
+    fail "run.sh still runs 30 s after Ctrl-C; its processes: $(run_processes | tr '\n' ' ')"
+fi
+wait "$script_pid" || status=$?
+script_pid=
+output=$(tr -d '\r' <"$scratch/out")
+echo "--- output of run.sh:"
+echo "$output"
+echo "---"
+
+[ "$status" -eq 130 ] || fail "exit status $status, not 130"
+grep -q '^run\.sh: interrupted' <<<"$output" || fail "no line of run.sh's own about the interrupt"
+! grep -qi 'X11 connection broke\|X11 server die' <<<"$output" ||
+    fail "the game lost its X server before it was stopped"
+
+# None of them may live on, nor anything new in the session.
+left=$(run_processes)
+while read -r pid name; do
+    [ "$(ps -o comm= -p "$pid" 2>/dev/null)" != "$name" ] || left+=$'\n'"$pid $name"
+done <<<"$started"
+left=$(sed '/^$/d' <<<"$left" | sort -u)
+[ -z "$left" ] || fail "processes left behind: $left"
+[ -z "$(ss -Htln "sport = :$port" 2>/dev/null)" ] || fail "port $port still listens"
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "temporary files left behind: $(ls -A "$scratch/tmp")"
+
+echo "ok: Ctrl-C stopped the game, the VNC server and Xvfb; status 130; nothing left behind"
