@@ -5,6 +5,9 @@
 # Builds Quabble (Release) and starts it; any arguments go to the program. Installs what it
 # needs on a fresh Debian 12 machine.
 #
+# On a Wayland desktop (WAYLAND_DISPLAY set) Qt takes its native Wayland plugin, which the
+# "play" group installs, over XWayland; QT_QPA_PLATFORM=xcb asks for XWayland all the same.
+#
 # Without a display (no DISPLAY or WAYLAND_DISPLAY, say over ssh) it plays headless: the game
 # runs on a private Xvfb, served by a VNC server that listens on 127.0.0.1 only and asks for a
 # password made up for this run. Ctrl-C, or quitting the game, stops everything it started.

@@ -64,5 +64,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # looked up at run time, so they are listed by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's native Wayland plugin; without it the game runs through XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -8,7 +8,7 @@
 #   scripts/install-deps.sh play      # build and play: compiler, CMake, Qt (X11 and Wayland), fonts
 #   scripts/install-deps.sh headless  # play without a display: Xvfb and the VNC server
 #   scripts/install-deps.sh package   # building the .deb with cpack: dpkg-shlibdeps and file
-#   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, valgrind, ...
+#   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, sway, valgrind, ...
 #   scripts/install-deps.sh bench     # Google Benchmark and what ./bench.sh measures with
 #   scripts/install-deps.sh windows   # the MinGW-w64 cross compilers and Wine
 #
@@ -22,6 +22,7 @@ groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}
     clang libclang-rt-14-dev valgrind
     xdotool x11-utils imagemagick procps
+    sway wtype grim jq
     desktop-file-utils appstream dpkg-dev file lintian man-db clang-format reuse"
 groups[package]="${groups[play]} dpkg-dev file"
 groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"
