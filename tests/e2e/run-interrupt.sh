@@ -39,6 +39,12 @@ fail() {
 # shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
 source "$source/scripts/x11-session.sh"
 
+# Only takes effect in a sanitized build (test.sh --sanitize): the X session's libraries, as
+# in play.sh.
+here=$(cd "$(dirname "$0")" && pwd)
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/x11-asan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-lsan.supp"
+
 mkdir "$scratch/tmp"
 mkfifo "$scratch/keys"
 # Held open for the whole run, so that the terminal never sees the end of its input.
