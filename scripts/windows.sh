@@ -40,11 +40,14 @@ cmake --build "$build" --parallel "$(nproc)" --target quabble quabble_argv_probe
 
 exe=$build/quabble.exe
 # The entry point must be the game's own WinMain (gui/winmain.cpp), not Qt's.
-if ! "$mingw-nm" -C "$exe" | grep -q ' T tamo::qbbl::CallMainWithCommandLine'; then
+symbols=$("$mingw-nm" "$exe")
+if ! grep -q ' T WinMain$' <<<"$symbols" ||
+    ! grep -q ' T _ZN4tamo4qbbl23CallMainWithCommandLineEPKwj$' <<<"$symbols"; then
     echo "windows: quabble.exe does not hold the game's WinMain" >&2
     exit 1
 fi
-if ! "$mingw-objdump" -p "$exe" | grep -q 'Subsystem.*Windows GUI'; then
+headers=$("$mingw-objdump" -p "$exe")
+if ! grep -q '^Subsystem.*(Windows GUI)' <<<"$headers"; then
     echo "windows: quabble.exe is not a GUI program" >&2
     exit 1
 fi
@@ -69,7 +72,7 @@ for dll in $imports; do
 done
 
 cp COPYING "$stage/COPYING.txt"
-cp "$qt_prefix"/licenses/* "$stage/qt-licenses/"
+cp -r "$qt_prefix"/licenses/. "$stage/qt-licenses/"
 debian_version=$(cat "$qt_prefix/debian-version")
 options=$(sed -n 's/^options: //p' "$qt_prefix/quabble-build.txt")
 cat >"$stage/qt-licenses/README.txt" <<EOF
@@ -80,9 +83,10 @@ quabble.exe holds parts of Qt $(cut -d+ -f1 <<<"$debian_version") (Core, Gui, Wi
 windows platform plugin and the Windows styles), linked in statically, with the copies of
 zlib, libpng, FreeType, HarfBuzz, PCRE2 and double-conversion that Qt bundles.
 
-Qt is used under the GNU Lesser General Public License version 3 (LICENSE.LGPL3, with the
-GNU GPL version 3 it builds on, LICENSE.GPL3). The licences of Qt and of the bundled
-libraries are in this folder; "copyright" lists every file of Qt's source with its licence.
+Qt is used under the GNU Lesser General Public License version 3 (LGPL-3.0-only.txt, with
+the GNU GPL version 3 it builds on, GPL-3.0-only.txt). The licences of Qt are in this folder,
+those of the libraries in Qt's source in 3rdparty/, and "copyright" (Debian's) lists every
+file of Qt's source with its licence.
 
 The source is Debian's package qt6-base, version $debian_version, with Debian's own
 patches. It can be had from Debian with

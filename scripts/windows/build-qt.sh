@@ -234,8 +234,15 @@ size=$(du -sm "$prefix" | cut -f1)
 } >"$prefix/quabble-build.txt"
 cat "$prefix/quabble-build.txt"
 # Qt's source and licence texts travel with the game's zip; keep what it needs from them.
-mkdir -p "$prefix/licenses"
-cp "$src"/LICENSE.* "$src/debian/copyright" "$prefix/licenses/"
+# Qt's licence texts, those of the libraries it bundles, and Debian's list of every file's
+# licence.
+mkdir -p "$prefix/licenses/3rdparty"
+cp "$src"/LICENSES/*.txt "$src/debian/copyright" "$prefix/licenses/"
+for dir in "$src"/src/3rdparty/*/; do
+    name=$(basename "$dir")
+    find "$dir" -maxdepth 1 -type f \( -name 'LICEN[CS]E*' -o -name 'COPYING*' -o -name '*-LICENSE.txt' \) \
+        -exec sh -c 'mkdir -p "$1" && cp "$2" "$1/"' sh "$prefix/licenses/3rdparty/$name" {} \;
+done
 echo "$debian_version" >"$prefix/debian-version"
 
 if [ "${QUABBLE_KEEP_QT_BUILD:-0}" != 1 ]; then

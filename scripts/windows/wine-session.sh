@@ -33,3 +33,24 @@ wine_stop_prefix() {
     wineserver --kill >/dev/null 2>&1 || true
     wineserver --wait >/dev/null 2>&1 || true
 }
+
+# Wine hands a window the X keyboard focus only through a window manager: without one, a
+# window the game activates (a dialog it opens, the game window) stays without the keyboard.
+# This stands in for the window manager's focus-on-map: until process PID ends, each window
+# that becomes visible gets the focus, once, as a window manager gives a newly mapped window.
+# Needs DISPLAY and xdotool; run it in the background.
+wine_focus_new_windows() {
+    local pid=$1 seen=" " visible id
+    while kill -0 "$pid" 2>/dev/null; do
+        visible=$(xdotool search --onlyvisible --name '.' 2>/dev/null | tr '\n' ' ')
+        for id in $visible; do
+            case $seen in
+            *" $id "*) ;;
+            *) xdotool windowfocus "$id" >/dev/null 2>&1 || true ;;
+            esac
+        done
+        # A window that is hidden and shown again counts as new once more.
+        seen=" $visible"
+        sleep 0.1
+    done
+}

@@ -56,12 +56,25 @@ wine_make_prefix "$work/prefix" || {
     exit 1
 }
 
-# play.sh starts the program it is given: here that is Wine with the unpacked game. Wine hands
-# the environment to Windows programs, where an xcb platform would not load.
+# play.sh starts the program it is given: here that is Wine with the unpacked game, beside the
+# stand-in for a window manager's focus. Wine hands the environment to Windows programs, where
+# an xcb platform would not load.
 cat >"$work/quabble" <<WRAPPER
-#!/bin/sh
+#!/usr/bin/env bash
+source "$here/../../scripts/windows/wine-session.sh"
 unset QT_QPA_PLATFORM
-exec wine "$exe" "\$@"
+wine "$exe" "\$@" &
+game=\$!
+trap 'kill \$game 2>/dev/null' TERM INT
+wine_focus_new_windows \$game &
+focus=\$!
+while kill -0 \$game 2>/dev/null; do
+    wait \$game
+    status=\$?
+done
+kill \$focus 2>/dev/null
+wait \$focus 2>/dev/null
+exit \$status
 WRAPPER
 chmod +x "$work/quabble"
 
