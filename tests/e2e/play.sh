@@ -8,6 +8,9 @@
 # DEPTH is the X screen's colour depth (16, 24 or 30; default 24), SCALE the program's
 # QT_SCALE_FACTOR (1 or 2; default 1). The screen is 1280 x 1024 times SCALE, so that the
 # program sees the same 1280 x 1024 desktop at either scale.
+# QUABBLE_E2E_FRAME_MAX: the most pixels a window frame the X server does not show may add left of
+# and above a window (default 0); QUABBLE_E2E_START_TIMEOUT: the seconds the program may take to
+# show its menu (default 15). The Wine walk sets both.
 # Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start.
 set -uo pipefail
 
@@ -26,6 +29,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../scripts/x11-session.sh"
 # shellcheck source=SCRIPTDIR/walk.sh
 source "$here/walk.sh"
+start_timeout=${QUABBLE_E2E_START_TIMEOUT:-15}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-e2e.XXXXXX")
 game_pid=
@@ -105,7 +109,7 @@ take_shot() {
 # --- A session: menu, arena dialog, a match, back to the menu, quit ---------------------------
 
 start_game
-menu=$(x11_wait_window Quabble) || fail "no window titled \"Quabble\" appeared"
+menu=$(x11_wait_window Quabble "$start_timeout") || fail "no window titled \"Quabble\" appeared"
 ok "the menu appears with the title \"Quabble\""
 
 x11_focus "$menu" || fail "the menu does not take the keyboard focus"
@@ -130,9 +134,13 @@ read -r win_x win_y win_w win_h < <(x11_geometry "$match")
     fail "game window is ${win_w}x$win_h screen pixels, expected 640x400 times $scale"
 want_x=$(((screen_width - win_w) / 2))
 want_y=$(((screen_height - win_h) / 2))
-[ "$win_x" = "$want_x" ] && [ "$win_y" = "$want_y" ] ||
-    fail "game window at ($win_x, $win_y), expected the centre of a ${screen_width}x$screen_height screen: ($want_x, $want_y)"
-ok "Alt+S starts a match in a 640x400 window at ($win_x, $win_y), centred on the screen"
+# The program places its window's frame. Without a window manager X draws no frame, so the
+# window's inside lands exactly there; under Wine, Windows counts a frame (the title bar) the
+# X server never shows, and the inside lands that much lower and to the right.
+frame=${QUABBLE_E2E_FRAME_MAX:-0}
+((win_x >= want_x && win_x - want_x <= frame && win_y >= want_y && win_y - want_y <= frame)) ||
+    fail "game window at ($win_x, $win_y), expected the centre of a ${screen_width}x$screen_height screen: ($want_x, $want_y), plus a frame of at most $frame pixels"
+ok "Alt+S starts a match in a 640x400 window at ($win_x, $win_y), centred on the screen (frame $((win_x - want_x)), $((win_y - want_y)))"
 
 expect_background
 expect_sprite "red player" red 144 184
@@ -175,7 +183,7 @@ ok "\"&Quit\" ends the program with status 0"
 # --- F2 in a match leaves at once -------------------------------------------------------------
 
 start_game
-menu=$(x11_wait_window Quabble) || fail "no window titled \"Quabble\" appeared"
+menu=$(x11_wait_window Quabble "$start_timeout") || fail "no window titled \"Quabble\" appeared"
 x11_focus "$menu" || fail "the menu does not take the keyboard focus"
 press alt+s
 match=$(x11_wait_window Quabble 15 "$menu") || fail "Alt+S opened no game window"

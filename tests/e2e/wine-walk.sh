@@ -78,7 +78,9 @@ exit \$status
 WRAPPER
 chmod +x "$work/quabble"
 
-bash "$here/play.sh" "$work/quabble"
+# A Windows title bar is well under 40 pixels high at a scale of 1. Wine's first start in a
+# prefix brings up its own services as well, which takes a while on a busy machine.
+QUABBLE_E2E_FRAME_MAX=40 QUABBLE_E2E_START_TIMEOUT=90 bash "$here/play.sh" "$work/quabble"
 status=$?
 echo "the walk under Wine took $((SECONDS - started)) s (unpacking and the Wine prefix included)"
 exit "$status"
