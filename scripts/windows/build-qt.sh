@@ -222,6 +222,7 @@ times_file=$work/times
 read -r wall user sys <"$times_file"
 
 size=$(du -sm "$prefix" | cut -f1)
+build_size=$(du -sm "$build" | cut -f1)
 {
     echo "qt: $source_package $debian_version"
     echo "compiler: $(compiler_id | head -n1)"
@@ -229,6 +230,7 @@ size=$(du -sm "$prefix" | cut -f1)
     echo "cpu_seconds: $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", u + s }')"
     echo "jobs: ${QUABBLE_JOBS:-$(nproc)}"
     echo "installed_mb: $size"
+    echo "build_tree_mb: $build_size"
     echo "options: ${qt_options[*]}"
     echo "skipped_patches: ${skipped_patches[*]:-none}"
 } >"$prefix/quabble-build.txt"
