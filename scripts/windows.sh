@@ -15,7 +15,9 @@ repo=$PWD
 
 scripts/install-deps.sh play windows
 
-qt_prefix=$(scripts/windows/build-qt.sh | tail -n1)
+# Qt's build, when it runs, reports as it goes.
+scripts/windows/build-qt.sh
+qt_prefix=$(scripts/windows/build-qt.sh --prefix)
 [ -f "$qt_prefix/.complete" ] || {
     echo "windows: no Qt for Windows at '$qt_prefix'" >&2
     exit 1
@@ -74,7 +76,8 @@ done
 cp COPYING "$stage/COPYING.txt"
 cp -r "$qt_prefix"/licenses/. "$stage/qt-licenses/"
 debian_version=$(cat "$qt_prefix/debian-version")
-options=$(sed -n 's/^options: //p' "$qt_prefix/quabble-build.txt")
+# One option a line.
+options=$(sed -n 's/^options: //p' "$qt_prefix/quabble-build.txt" | sed 's/ -D/\n    -D/g')
 cat >"$stage/qt-licenses/README.txt" <<EOF
 Qt in quabble.exe
 =================
@@ -103,9 +106,10 @@ Quabble's own source, including the scripts that build Qt and this program the s
 version 3 or later (COPYING.txt). With it and Qt's source, quabble.exe can be rebuilt against
 a changed Qt.
 EOF
+title="Quabble $version for Windows (64-bit)"
 cat >"$stage/README.txt" <<EOF
-Quabble $version for Windows (64-bit)
-${name//?/=}
+$title
+${title//?/=}
 
 A two-player arcade game for one keyboard: each player steers a round sprite with two keys,
 one to push it forward and one to turn it, and knocks the balls out through the other side's

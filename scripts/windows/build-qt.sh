@@ -123,7 +123,7 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-"$repo/scripts/install-deps.sh" windows
+"$repo/scripts/install-deps.sh" play windows
 
 # Only one build per key at a time.
 mkdir -p "$cache_root"
