@@ -3,8 +3,7 @@
 
 #include "pictures.h"
 
-#include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -17,10 +16,21 @@ void ShowSharpPicture(QLabel& label, const QString& path)
     if (ratio <= 1.0) {
         return;
     }
-    // A plain pixmap load never looks for "@2x"; an icon does, and scales its best match to
-    // the ratio asked for.
-    const QSize size = QImageReader(path).size();
-    label.setPixmap(QIcon(path).pixmap(size, ratio));
+    // An image loaded from a "@2x" file has a device pixel ratio of 2: it shows at the size of
+    // the 1x picture.
+    QString sharp_path = path;
+    sharp_path.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+    QImage sharp(sharp_path);
+    if (sharp.isNull()) {
+        return;
+    }
+    if (ratio != sharp.devicePixelRatio()) {
+        const QSizeF size = sharp.deviceIndependentSize() * ratio;
+        sharp = sharp.scaled(qRound(size.width()), qRound(size.height()), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(ratio);
+    }
+    label.setPixmap(QPixmap::fromImage(sharp));
 }
 
 } // namespace tamo::qbbl

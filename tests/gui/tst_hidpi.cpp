@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game window's frames and the dialogs' pictures at the screen's device pixel ratio. CTest
-// runs this at QT_SCALE_FACTOR 1 and 2: at 1 everything is the pictures and disc images
-// themselves, at 2 the discs come from images of twice the size and the dialogs show the 2x
-// pictures.
+// runs this at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2: at 1 everything is the pictures and disc
+// images themselves; above it the discs come from images made at the larger size and the
+// dialogs show the 2x pictures.
 
 #include "arena.h"
 #include "frames.h"
@@ -193,8 +193,9 @@ void TestHiDpi::picturesAtTheWindowsRatio_data()
                                       << "Human";
 }
 
-// At scale 1 each label shows its picture as it is; at 2 the picture's 2x drawing, in the
-// same place in the layout.
+// At scale 1 each label shows its picture as it is; at 2 the picture's 2x drawing, and at
+// other scales that drawing scaled smoothly to the scale; always in the same place in the
+// layout.
 void TestHiDpi::picturesAtTheWindowsRatio()
 {
     QFETCH(QString, dialog);
@@ -218,9 +219,14 @@ void TestHiDpi::picturesAtTheWindowsRatio()
     const QString sharp = QStringLiteral(":/images/%1@2x.png").arg(picture);
     const QPixmap shown = cell->pixmap();
     QVERIFY(!shown.isNull());
-    QCOMPARE(shown.deviceIndependentSize(), QSizeF(QImage(path).size()));
+    // Within rounding: 34 pixels at 1.25 are 42.5 device pixels, made 43.
+    QCOMPARE(shown.deviceIndependentSize().toSize(), QImage(path).size());
     QCOMPARE(shown.devicePixelRatio(), ratio);
-    const QImage expected(ratio == 1.0 ? path : sharp);
+    QImage expected(ratio == 1.0 ? path : sharp);
+    if (ratio != 1.0 && ratio != 2.0) {
+        expected = expected.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        expected.setDevicePixelRatio(ratio);
+    }
     QCOMPARE(shown.toImage(), expected.convertToFormat(shown.toImage().format()));
 }
 
