@@ -223,41 +223,47 @@ inclusive_of() {
 }
 
 if [ "$profile" != "0" ]; then
-    echo "== Instruction profile (callgrind, offscreen, 640x400, scale 1)"
+    echo "== Instruction profile (callgrind, offscreen, 640x400, scales 1 and 2)"
     short=100
     long=300
-    for mode in game floor; do
-        for n in $short $long; do
-            run_or_fail env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 valgrind --tool=callgrind \
-                --callgrind-out-file="$work/frame.$mode.$n.cg" \
-                "$bench/bench_frame" "$mode" 640 400 "$n" >/dev/null
+    for scale in 1 2; do
+        for mode in game floor; do
+            for n in $short $long; do
+                run_or_fail env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale valgrind --tool=callgrind \
+                    --callgrind-out-file="$work/frame.$mode.$scale.$n.cg" \
+                    "$bench/bench_frame" "$mode" 640 400 "$n" >/dev/null
+            done
         done
     done
     frames_apart=$((long - short))
     echo "Instructions per frame: the difference between runs of $long and $short frames, divided by $frames_apart."
     echo
-    echo "| Window | Instructions per frame |"
-    echo "|---|---|"
-    for mode in game floor; do
-        a="$(callgrind_total "$work/frame.$mode.$short.cg")"
-        b="$(callgrind_total "$work/frame.$mode.$long.cg")"
-        echo "| $mode | $(( (b - a) / frames_apart )) |"
+    echo "| Window | Scale | Instructions per frame |"
+    echo "|---|---|---|"
+    for scale in 1 2; do
+        for mode in game floor; do
+            a="$(callgrind_total "$work/frame.$mode.$scale.$short.cg")"
+            b="$(callgrind_total "$work/frame.$mode.$scale.$long.cg")"
+            echo "| $mode | $scale | $(( (b - a) / frames_apart )) |"
+        done
     done
     echo
     echo "Where the game window's paint goes, per frame (instructions, inclusive):"
     echo
-    echo "| Called from the paint handler | Instructions per frame |"
-    echo "|---|---|"
+    echo "| Scale | Called from the paint handler | Instructions per frame |"
+    echo "|---|---|---|"
     paint="tamo::qbbl::QtMainDialog::paintEvent("
-    callees_of "$work/frame.game.$short.cg" "$paint" >"$work/paint.short"
-    callees_of "$work/frame.game.$long.cg" "$paint" >"$work/paint.long"
     # One painter per paint: its constructor counts the paints.
     paints() { awk -F '\t' 'index($1, "QPainter::QPainter(") { n += $3 } END { print n + 0 }' "$1"; }
-    paints_apart=$(( $(paints "$work/paint.long") - $(paints "$work/paint.short") ))
-    awk -F '\t' -v paints="$paints_apart" '
-        NR == FNR { before[$1] = $2; next }
-        { per = ($2 - before[$1]) / (paints > 0 ? paints : 1); if (per >= 500) printf "| %s | %.0f |\n", $1, per }
-    ' "$work/paint.short" "$work/paint.long" | sort -t '|' -k3 -n -r
+    for scale in 1 2; do
+        callees_of "$work/frame.game.$scale.$short.cg" "$paint" >"$work/paint.short"
+        callees_of "$work/frame.game.$scale.$long.cg" "$paint" >"$work/paint.long"
+        paints_apart=$(( $(paints "$work/paint.long") - $(paints "$work/paint.short") ))
+        awk -F '\t' -v paints="$paints_apart" -v scale="$scale" '
+            NR == FNR { before[$1] = $2; next }
+            { per = ($2 - before[$1]) / (paints > 0 ? paints : 1); if (per >= 500) printf "| %s | %s | %.0f |\n", scale, $1, per }
+        ' "$work/paint.short" "$work/paint.long" | sort -t '|' -k4 -n -r
+    done
     echo
 
     echo "== Instruction profile of the start-up (callgrind, offscreen; process start to first paint)"
