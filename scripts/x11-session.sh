@@ -19,40 +19,39 @@ x11_start_server() {
     local cookie
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     (umask 077 && : >"$dir/Xauthority")
-    # The server accepts every cookie in its file, whatever display the entry names; the
-    # display number is only known once the server has picked it.
-    xauth -q -f "$dir/Xauthority" add :0 . "$cookie" || return 1
 
-    : >"$dir/display"
-    # -displayfd lets the server pick a free display itself, so parallel runs never collide.
-    # A session of its own keeps the server out of reach of the terminal's Ctrl-C, which would
-    # end it under the programs still using it; the caller's cleanup stops it last.
-    setsid Xvfb -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
-        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-    X11_SERVER_PID=$!
-
-    local i
-    for ((i = 0; i < 150; ++i)); do
+    # A display number picked at random among a few thousand, not the lowest free one: on a
+    # shared machine a server whose lock file has gone (removed by a /tmp cleaner, say) still
+    # holds its abstract socket, and a new server given its number would get our clients sent
+    # to the old one. A number in use fails to start, and the next one is tried.
+    local attempt number i
+    for ((attempt = 0; attempt < 20; ++attempt)); do
+        number=$((1000 + RANDOM % 9000))
+        if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] ||
+            { command -v ss >/dev/null 2>&1 && ss -xl 2>/dev/null | grep -q "/tmp/.X11-unix/X$number "; }; then
+            continue
+        fi
+        xauth -q -f "$dir/Xauthority" add ":$number" . "$cookie" || return 1
+        : >"$dir/display"
+        # -displayfd tells when the server is ready to take clients. A session of its own keeps
+        # the server out of reach of the terminal's Ctrl-C, which would end it under the
+        # programs still using it; the caller's cleanup stops it last.
+        setsid Xvfb ":$number" -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
+            3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        X11_SERVER_PID=$!
+        for ((i = 0; i < 150; ++i)); do
+            grep -q '^[0-9]' "$dir/display" 2>/dev/null && break
+            kill -0 "$X11_SERVER_PID" 2>/dev/null || break
+            sleep 0.1
+        done
         if grep -q '^[0-9]' "$dir/display" 2>/dev/null; then
-            break
+            export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
+            unset WAYLAND_DISPLAY
+            return 0
         fi
-        if ! kill -0 "$X11_SERVER_PID" 2>/dev/null; then
-            wait "$X11_SERVER_PID" 2>/dev/null || true
-            X11_SERVER_PID=
-            return 1
-        fi
-        sleep 0.1
-    done
-    if ! grep -q '^[0-9]' "$dir/display" 2>/dev/null; then
         x11_stop_server
-        return 1
-    fi
-
-    local number
-    number=$(head -n 1 "$dir/display")
-    xauth -q -f "$dir/Xauthority" add ":$number" . "$cookie" || return 1
-    export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
-    unset WAYLAND_DISPLAY
+    done
+    return 1
 }
 
 # Cleans up when the calling script ends, however it ends: stops the processes whose ids are in
