@@ -35,8 +35,12 @@ x11_start_server() {
         : >"$dir/display"
         # -displayfd tells when the server is ready to take clients. A session of its own keeps
         # the server out of reach of the terminal's Ctrl-C, which would end it under the
-        # programs still using it; the caller's cleanup stops it last.
-        setsid Xvfb ":$number" -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
+        # programs still using it; the caller's cleanup stops it last. Under job control the
+        # server has a process group of its own already, and setsid would fork, so that $!
+        # would no longer be the server.
+        local detach=(setsid)
+        [[ $- != *m* ]] || detach=()
+        "${detach[@]}" Xvfb ":$number" -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
             3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
         X11_SERVER_PID=$!
         for ((i = 0; i < 150; ++i)); do
