@@ -36,10 +36,13 @@ QImage Shot(QWidget& window)
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The device pixel under the centre of a logical one, so that a fractional scale never reads
+// the edge between two of them.
 QRgb PixelAt(const QImage& shot, QPoint logical)
 {
     const qreal ratio = shot.devicePixelRatio();
-    return shot.pixel(qFloor(logical.x() * ratio), qFloor(logical.y() * ratio)) | 0xff000000;
+    return shot.pixel(qFloor((logical.x() + 0.5) * ratio), qFloor((logical.y() + 0.5) * ratio)) |
+           0xff000000;
 }
 
 // Whether the button wears the frame: on the middle of each side, across the outer band and
@@ -215,8 +218,8 @@ void TestFocusMark::keyboardRoutes()
     window = SettledWindow();
     QVERIFY(window != nullptr);
     auto* const button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    QVERIFY2(button != nullptr,
-             qPrintable(QApplication::focusWidget()->objectName() + " in " + window->objectName()));
+    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("the focus is on %1, not a button")
+                                               .arg(QApplication::focusWidget()->objectName())));
     QCOMPARE(button->objectName(), focused);
     QCOMPARE(button->text(), text);
     QCOMPARE(MarkedButtons(*window), marked ? QStringList{focused} : QStringList());
