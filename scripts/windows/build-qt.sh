@@ -42,7 +42,11 @@
 #                                  needs a DirectWrite font database QtGui then does not build
 #   accessibility                  left on: 6.4 uses UI Automation, whose code is in the tarball
 #
-# Debian's patches: all of them are applied (apt-get source unpacks the tree with them). If one
+# Debian's patches: all of them are applied (apt-get source unpacks the tree with them), the
+# security fixes among them. dpkg-source warns that cve-2023-24607.patch ends unexpectedly; it
+# applies all the same, and only touches the ODBC driver of Qt Sql, which is not built here.
+# cross.patch marks the Android deployment tool as available when cross-building, but no tools
+# are built here; force_shared_libzstd.patch matters only with zstd, which is off. If a patch
 # ever has to be left out, it goes into skipped_patches below with its reason.
 set -euo pipefail
 
