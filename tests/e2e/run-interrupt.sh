@@ -20,11 +20,20 @@ source=$2
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quabble-interrupt.XXXXXX")
 script_pid=
+started=
+# On the way out, whatever happened: the terminal goes, and with it anything of the run that
+# is still there.
 finish() {
     if [ -n "$script_pid" ]; then
         kill "$script_pid" 2>/dev/null || true
         wait "$script_pid" 2>/dev/null || true
     fi
+    local pid name
+    while read -r pid name; do
+        if [ -n "$pid" ] && [ "$(ps -o comm= -p "$pid" 2>/dev/null)" = "$name" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done <<<"$started"
     rm -rf "$scratch"
 }
 trap finish EXIT
