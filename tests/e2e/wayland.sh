@@ -100,9 +100,24 @@ press() {
     timeout 10 wtype -d 30 "${args[@]}" || fail "wtype could not type $*"
 }
 
+# sway floats, centres and decorates a new window in steps after it first reports it, so
+# the game window's place is read again with every screenshot, and a shot taken while it
+# moved is taken again.
 take_shot() {
     shot="$work/screen.png"
-    timeout 10 grim "$shot" || fail "grim could not take a screenshot"
+    local before after tries
+    for ((tries = 0; tries < 20; ++tries)); do
+        [ -n "${match:-}" ] && before=$(sway_geometry "$match")
+        timeout 10 grim "$shot" || fail "grim could not take a screenshot"
+        [ -n "${match:-}" ] || return 0
+        after=$(sway_geometry "$match")
+        if [ -n "$after" ] && [ "$before" = "$after" ]; then
+            read -r win_x win_y win_w win_h <<<"$after"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game window kept moving: $before, then $after"
 }
 
 # The program draws at the scale of sway's output, 1 here; nothing from the caller's desktop
