@@ -12,7 +12,8 @@
 #   scripts/windows/build-qt.sh --check    # exit 0 when the cache is ready, 1 when not
 #
 # Environment: QUABBLE_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/quabble),
-# QUABBLE_JOBS (default: nproc), QUABBLE_KEEP_QT_BUILD=1 keeps the 2 GB build tree.
+# QUABBLE_JOBS (default: nproc), QUABBLE_KEEP_QT_BUILD=1 keeps the source and the 2 GB build
+# tree.
 #
 # Options and why (each one is in qt_options below):
 #   BUILD_SHARED_LIBS=OFF          static Qt: with -static at the game's link, quabble.exe is
@@ -251,8 +252,9 @@ for dir in "$src"/src/3rdparty/*/; do
 done
 echo "$debian_version" >"$prefix/debian-version"
 
+# The source and the build tree are not needed any more: the licences went with the install.
 if [ "${QUABBLE_KEEP_QT_BUILD:-0}" != 1 ]; then
-    rm -rf "$build"
+    rm -rf "$work"
 fi
 touch "$prefix/.complete"
 echo "$prefix"
