@@ -20,10 +20,9 @@ x11_start_server() {
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     (umask 077 && : >"$dir/Xauthority")
 
-    # A display number picked at random among a few thousand, not the lowest free one: on a
-    # shared machine a server whose lock file has gone (removed by a /tmp cleaner, say) still
-    # holds its abstract socket, and a new server given its number would get our clients sent
-    # to the old one. A number in use fails to start, and the next one is tried.
+    # A display number picked at random among a few thousand rather than the lowest free one,
+    # which on a shared machine may belong to a server that has lost its lock file (seen here).
+    # A number in use fails to start, and the next one is tried.
     local attempt number i
     for ((attempt = 0; attempt < 20; ++attempt)); do
         number=$((1000 + RANDOM % 9000))
@@ -37,10 +36,12 @@ x11_start_server() {
         # the server out of reach of the terminal's Ctrl-C, which would end it under the
         # programs still using it; the caller's cleanup stops it last. Under job control the
         # server has a process group of its own already, and setsid would fork, so that $!
-        # would no longer be the server.
+        # would no longer be the server. -noreset: by default the server resets when its last
+        # client leaves, and a client that connects during the reset (the game started again
+        # right after it quit, one tool right after another) is turned away.
         local detach=(setsid)
         [[ $- != *m* ]] || detach=()
-        "${detach[@]}" Xvfb ":$number" -displayfd 3 -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
+        "${detach[@]}" Xvfb ":$number" -displayfd 3 -noreset -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
             3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
         X11_SERVER_PID=$!
         for ((i = 0; i < 150; ++i)); do

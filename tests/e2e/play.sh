@@ -47,6 +47,16 @@ fail() {
         echo "--- program output ---"
         cat "$work/quabble.log"
     fi
+    # A client that cannot connect: say whether the server is still there.
+    if [ -n "${X11_SERVER_PID:-}" ]; then
+        if kill -0 "$X11_SERVER_PID" 2>/dev/null; then
+            echo "the X server ($DISPLAY, pid $X11_SERVER_PID) is still running"
+        else
+            echo "the X server ($DISPLAY, pid $X11_SERVER_PID) has gone"
+        fi
+        [ -s "$work/xvfb.log" ] && { echo "--- X server output ---"; cat "$work/xvfb.log"; }
+        ls -l "$work/Xauthority" "/tmp/.X11-unix/X${DISPLAY#:}" 2>&1
+    fi
     exit 1
 }
 
