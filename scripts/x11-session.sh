@@ -8,6 +8,9 @@
 # There is no window manager on these servers. A window shown without being activated does not
 # get the keyboard, so a caller gives it the focus where a person would click it.
 
+# shellcheck source=SCRIPTDIR/process.sh
+source "$(dirname "${BASH_SOURCE[0]}")/process.sh"
+
 # Starts Xvfb on a free display, reachable only through a private cookie in DIR, and exports
 # DISPLAY and XAUTHORITY for it. Sets X11_SERVER_PID. Returns non-zero when no server comes up.
 x11_start_server() {
@@ -77,7 +80,7 @@ x11_cleanup() {
     trap - EXIT INT TERM HUP
     local name
     for name in "${X11_CLEANUP_PIDS[@]}"; do
-        x11_stop_process "${!name:-}"
+        stop_process "${!name:-}"
     done
     x11_stop_server
     if [ -n "${X11_CLEANUP_DIR:-}" ]; then
@@ -87,23 +90,8 @@ x11_cleanup() {
 
 # Stops the server that x11_start_server started, if it still runs.
 x11_stop_server() {
-    x11_stop_process "${X11_SERVER_PID:-}"
+    stop_process "${X11_SERVER_PID:-}"
     X11_SERVER_PID=
-}
-
-# Stops a process started by the caller and reaps it, giving it a moment to go quietly. Safe
-# under "set -e": a process that is already gone is no error.
-x11_stop_process() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    if kill "$pid" 2>/dev/null; then
-        for ((i = 0; i < 50; ++i)); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
 }
 
 # Prints the id of the one mapped window whose title is exactly TITLE, waiting up to TIMEOUT

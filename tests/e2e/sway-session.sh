@@ -10,6 +10,9 @@
 # hides is unmapped, and sway drops its node; shown again, it comes back as a new node with a
 # new id. So "hidden" below means "its node is gone".
 
+# shellcheck source=SCRIPTDIR/../../scripts/process.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/process.sh"
+
 # Starts sway on its own socket in DIR/sway and exports WAYLAND_DISPLAY (an absolute path) and
 # SWAYSOCK for it; then starts the virtual keyboard that sends the keys. Sets SWAY_PID and
 # SWAY_KEYBOARD_PID. Returns 1 when sway does not come up (the caller skips), 2 when the
@@ -87,24 +90,10 @@ EOF
 
 # Stops the keyboard and sway, if they still run.
 sway_stop() {
-    sway_stop_process "${SWAY_KEYBOARD_PID:-}"
+    stop_process "${SWAY_KEYBOARD_PID:-}"
     SWAY_KEYBOARD_PID=
-    sway_stop_process "${SWAY_PID:-}"
+    stop_process "${SWAY_PID:-}"
     SWAY_PID=
-}
-
-# Stops a process started by the caller and reaps it, giving it a moment to go quietly.
-sway_stop_process() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    if kill "$pid" 2>/dev/null; then
-        for ((i = 0; i < 50; ++i)); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
 }
 
 # swaymsg that cannot hang the test.

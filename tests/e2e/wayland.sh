@@ -27,7 +27,7 @@ shot=
 
 cleanup() {
     trap - EXIT INT TERM HUP
-    sway_stop_process "$game_pid"
+    stop_process "$game_pid"
     sway_stop
     rm -rf "$work"
 }
