@@ -161,23 +161,7 @@ expect_sprite "blue player" blue 464 184
 # over. A few pushes during the countdown count just the same.
 x11_wait_focus "$match" || fail "the game window did not get the keyboard focus"
 press --delay 30 w w w
-deadline=$((SECONDS + 20))
-moved=
-while ((SECONDS <= deadline)); do
-    sleep 0.3
-    take_shot
-    got=$(sprite_at_row red 192)
-    if [ -n "$got" ]; then
-        read -r got_x got_y <<<"$got"
-        if ((got_x >= 160)); then
-            moved=$got
-            break
-        fi
-    fi
-done
-[ -n "$moved" ] || fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
-near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
-ok "after W the red player moved right, to ($got_x, $got_y)"
+expect_red_moves_right
 
 press Escape
 x11_wait_state "$match" hidden || fail "Escape did not close the game window"

@@ -159,3 +159,23 @@ expect_background() {
     done
     ok "the background is uniform, levels ($background) of a $red_bits-$green_bits-$blue_bits screen, the nearest to 1, 1, 1 of 255, at ${#points[@]} points"
 }
+
+# Waits up to 20 seconds, a screenshot at a time, for the red player to move right of where
+# the match put it, after the caller pressed W; then checks that it went straight right.
+expect_red_moves_right() {
+    local deadline=$((SECONDS + 20)) got='' got_x got_y
+    while ((SECONDS <= deadline)); do
+        sleep 0.3
+        take_shot
+        got=$(sprite_at_row red 192)
+        if [ -n "$got" ]; then
+            read -r got_x got_y <<<"$got"
+            if ((got_x >= 160)); then
+                near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
+                ok "after W the red player moved right, to ($got_x, $got_y)"
+                return 0
+            fi
+        fi
+    done
+    fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+}

@@ -177,24 +177,7 @@ expect_sprite "blue player" blue 464 184
 # The red player faces right, towards the ball: W pushes it that way once the countdown is
 # over. A few pushes during the countdown count just the same.
 press w w w
-deadline=$((SECONDS + 20))
-moved=
-got=
-while ((SECONDS <= deadline)); do
-    sleep 0.3
-    take_shot
-    got=$(sprite_at_row red 192)
-    if [ -n "$got" ]; then
-        read -r got_x got_y <<<"$got"
-        if ((got_x >= 160)); then
-            moved=$got
-            break
-        fi
-    fi
-done
-[ -n "$moved" ] || fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
-near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
-ok "after W the red player moved right, to ($got_x, $got_y)"
+expect_red_moves_right
 
 press Escape
 sway_wait_gone "$match" || fail "Escape did not close the game window"
