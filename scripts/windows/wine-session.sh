@@ -6,6 +6,37 @@
 # file. Nothing here runs on its own. Each run gets a Wine prefix of its own, so it neither
 # reads nor changes the user's ~/.wine.
 
+# The start of a Wine test that takes "FILE [--allow-missing]": checks the script's arguments,
+# ends the script when FILE is absent (skipped, status 77, with --allow-missing; failed without),
+# then makes a scratch directory, WINE_TEST_WORK, and has it and the Wine prefix cleaned up
+# however the script ends. USAGE is the script's name and FILE's; HOW says where FILE comes from.
+#   wine_test_start argv "argv.sh PROBE_EXE" "scripts/windows.sh builds it" "$@"
+wine_test_start() {
+    local name=$1 usage=$2 how=$3
+    shift 3
+    if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != --allow-missing ]; }; then
+        echo "usage: $usage [--allow-missing]" >&2
+        exit 2
+    fi
+    if [ ! -f "$1" ]; then
+        if [ "${2:-}" = --allow-missing ]; then
+            echo "SKIP: no $1 ($how)"
+            exit 77
+        fi
+        echo "FAIL: no $1 ($how)"
+        exit 1
+    fi
+    WINE_TEST_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quabble-$name.XXXXXX")
+    trap wine_test_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+wine_test_cleanup() {
+    wine_stop_prefix
+    rm -rf "$WINE_TEST_WORK"
+}
+
 # Creates a fresh 64-bit Wine prefix in DIR (which must not exist yet) and exports WINEPREFIX,
 # WINEDEBUG and WINEDLLOVERRIDES for it. The game's forms ask for "Courier New" and its
 # counters for "Courier", which Windows has and Wine does not: both are mapped to Liberation

@@ -11,32 +11,12 @@
 # when the zip is absent and --allow-missing is given.
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != --allow-missing ]; }; then
-    echo "usage: wine-walk.sh ZIP [--allow-missing]" >&2
-    exit 2
-fi
-zip=$1
-if [ ! -f "$zip" ]; then
-    if [ "${2:-}" = --allow-missing ]; then
-        echo "SKIP: no $zip (scripts/windows.sh packs it)"
-        exit 77
-    fi
-    echo "FAIL: no $zip (scripts/windows.sh packs it)"
-    exit 1
-fi
-zip=$(cd "$(dirname "$zip")" && pwd)/$(basename "$zip")
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/../../scripts/windows/wine-session.sh
 source "$here/../../scripts/windows/wine-session.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-wine.XXXXXX")
-cleanup() {
-    wine_stop_prefix
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+wine_test_start wine "wine-walk.sh ZIP" "scripts/windows.sh packs it" "$@"
+zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+work=$WINE_TEST_WORK
 
 started=$SECONDS
 mkdir "$work/unpacked"

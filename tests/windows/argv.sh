@@ -11,31 +11,12 @@
 # --allow-missing is given (a build without the Windows cross-build).
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != --allow-missing ]; }; then
-    echo "usage: argv.sh PROBE_EXE [--allow-missing]" >&2
-    exit 2
-fi
-probe=$1
-if [ ! -f "$probe" ]; then
-    if [ "${2:-}" = --allow-missing ]; then
-        echo "SKIP: no $probe (scripts/windows.sh builds it)"
-        exit 77
-    fi
-    echo "FAIL: no $probe (scripts/windows.sh builds it)"
-    exit 1
-fi
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/../../scripts/windows/wine-session.sh
 source "$here/../../scripts/windows/wine-session.sh"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-argv.XXXXXX")
-cleanup() {
-    wine_stop_prefix
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+wine_test_start argv "argv.sh PROBE_EXE" "scripts/windows.sh builds it" "$@"
+probe=$1
+work=$WINE_TEST_WORK
 
 fail() {
     echo "FAIL: $*"
