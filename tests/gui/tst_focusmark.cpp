@@ -126,6 +126,20 @@ bool Step(const QString& step)
     return true;
 }
 
+// Shows the menu and plays the steps from it; returns the window they lead to once it has
+// settled, or nullptr, with a warning that names the step, when a step fails.
+QWidget* WindowAfter(QWidget& menu, const QStringList& steps)
+{
+    menu.show();
+    for (const QString& step : steps) {
+        if (!Step(step)) {
+            qWarning("step %s failed", qPrintable(step));
+            return nullptr;
+        }
+    }
+    return SettledWindow();
+}
+
 } // namespace
 
 class TestFocusMark : public QObject
@@ -246,11 +260,7 @@ void TestFocusMark::tabGrabbedBeforeAndAfter()
     QFETCH(QString, focused);
 
     QtMenuDialog menu;
-    menu.show();
-    for (const QString& step : steps) {
-        QVERIFY2(Step(step), qPrintable(step));
-    }
-    QWidget* const window = SettledWindow();
+    QWidget* const window = WindowAfter(menu, steps);
     QVERIFY(window != nullptr);
     QWidget* const left = QApplication::focusWidget();
     const QImage before = Shot(*window);
@@ -308,11 +318,7 @@ void TestFocusMark::firstViewUnchanged()
     QFETCH(QStringList, steps);
 
     QtMenuDialog menu;
-    menu.show();
-    for (const QString& step : steps) {
-        QVERIFY2(Step(step), qPrintable(step));
-    }
-    QWidget* const window = SettledWindow();
+    QWidget* const window = WindowAfter(menu, steps);
     QVERIFY(window != nullptr);
     const QImage first = Shot(*window);
     QCOMPARE(MarkedButtons(*window), QStringList());
