@@ -51,9 +51,11 @@ double CpuSeconds()
 class FloorDialog : public QDialog
 {
 public:
-    FloorDialog(int width, int height) : m_pixmap(width, height), m_timer(new QTimer(this))
+    FloorDialog(int width, int height)
+        : m_pixmap(QSize(width, height) * devicePixelRatioF()), m_timer(new QTimer(this))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        m_pixmap.setDevicePixelRatio(devicePixelRatioF());
         m_pixmap.fill(QColor(1, 1, 1));
         setFixedSize(width, height);
         connect(m_timer, &QTimer::timeout, this, [this] { repaint(); });

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QStaticText>
 #include <QTimer>
 
@@ -39,24 +41,33 @@ void DrawCounter(QPainter& painter, const QRect& rect, int value, QStaticText& t
     painter.drawStaticText(rect.topLeft(), text);
 }
 
+// The arena's background, WIDTH x HEIGHT in the window's own coordinates. It is made at the
+// screen's device pixel ratio, so that every frame copies it instead of scaling it up (at
+// scale 2 the scaling was almost all of a frame's cost); at ratio 1 it is the plain
+// WIDTH x HEIGHT pixmap. The pixmap keeps the screen's own pixel format (two bytes a pixel on
+// a 16-bit X screen, RGB30 on a 30-bit one), so it is filled through the colour, never by
+// writing 32-bit words into its memory: exactly 0xff010101 where the screen has that colour,
+// the nearest it has elsewhere.
+QPixmap Background(int width, int height, qreal ratio)
+{
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(QColor::fromRgba(background_colour));
+    return pixmap;
+}
+
 } // namespace
 
 QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
     : QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleMainDialog),
-      m_background(game.GetWidth(), game.GetHeight()), m_timer(new QTimer(this)),
-      m_countdown_timer(new QTimer(this)), m_game(game)
+      m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
+      m_timer(new QTimer(this)), m_countdown_timer(new QTimer(this)), m_game(game)
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_ui->setupUi(this);
     setGeometry(0, 0, m_game.GetWidth(), m_game.GetHeight());
-
-    // The pixmap keeps the screen's own pixel format (two bytes a pixel on a 16-bit X screen,
-    // RGB30 on a 30-bit one), so it is filled through the colour, never by writing 32-bit
-    // words into its memory: exactly 0xff010101 where the screen has that colour, the nearest
-    // it has elsewhere.
-    m_background.fill(QColor::fromRgba(background_colour));
 
     // Centred by the arena's size: the form's minimum size still holds until the next line.
     move(screen()->availableGeometry().center() -
