@@ -93,7 +93,9 @@ qt_options=(
 # Debian patches (file names from debian/patches/series) not applied, each with its reason.
 skipped_patches=()
 
-cache_root=${QUABBLE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quabble}
+# A job runner may start us without HOME; the account's home is where the cache lives then.
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache_root=${QUABBLE_CACHE_DIR:-${XDG_CACHE_HOME:-$home/.cache}/quabble}
 
 compiler_id() {
     command -v "$compiler" >/dev/null 2>&1 || return 0

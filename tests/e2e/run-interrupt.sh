@@ -59,10 +59,12 @@ mkfifo "$scratch/keys"
 # Held open for the whole run, so that the terminal never sees the end of its input.
 exec 3<>"$scratch/keys"
 # With job control on, the background job keeps Ctrl-C's default action instead of ignoring
-# it, as run.sh would from a player's shell.
+# it, as run.sh would from a player's shell. script(1) starts the command through $SHELL -c;
+# exec makes run.sh the terminal's session leader whichever shell that is (dash would otherwise
+# stay in between, in the foreground group, and die of the Ctrl-C itself).
 set -m
-env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$scratch/tmp" QUABBLE_PROGRAM="$program" \
-    script --quiet --return --command "$(printf '%q' "$source/run.sh")" /dev/null \
+env -u DISPLAY -u WAYLAND_DISPLAY SHELL=/bin/sh TMPDIR="$scratch/tmp" QUABBLE_PROGRAM="$program" \
+    script --quiet --return --command "exec $(printf '%q' "$source/run.sh")" /dev/null \
     <"$scratch/keys" >"$scratch/out" 2>&1 &
 script_pid=$!
 set +m
@@ -112,6 +114,7 @@ done
 # The terminal's Ctrl-C goes to its foreground process group. Whatever is in it besides run.sh
 # must ignore it, or it would end on its own, the X server under the game for one.
 leader=$(pgrep -P "$script_pid" | head -n 1)
+grep -q 'run\.sh' <<<"$(ps -o args= -p "$leader")" || fail "the terminal's first process is not run.sh"
 foreground=$(ps -o tpgid= -p "$leader" | tr -d ' ')
 while read -r pid name; do
     [ "$pid" != "$leader" ] || continue
