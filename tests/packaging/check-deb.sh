@@ -44,6 +44,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
 done
 
 # A private dpkg database: the package goes in for real, but nowhere near the system's.
+# dpkg looks for ldconfig and start-stop-daemon in PATH, which for a plain user lacks the sbins.
+export PATH="$PATH:/usr/sbin:/sbin"
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 : >"$root/var/lib/dpkg/status"
