@@ -91,12 +91,7 @@ setsid x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -localhost -listen 127.0.0
     -quiet -o "$work/x11vnc.log" >"$work/x11vnc.out" 2>&1 &
 vnc_pid=$!
 
-for ((i = 0; i < 100; ++i)); do
-    grep -q '^PORT=' "$work/x11vnc.out" 2>/dev/null && break
-    kill -0 "$vnc_pid" 2>/dev/null || break
-    sleep 0.1
-done
-grep -q '^PORT=' "$work/x11vnc.out" 2>/dev/null ||
+wait_until --while "$vnc_pid" 10 grep -qs '^PORT=' "$work/x11vnc.out" ||
     die "x11vnc did not start: $(cat "$work/x11vnc.out" "$work/x11vnc.log" 2>/dev/null)"
 port=$(sed -n 's/^PORT=//p' "$work/x11vnc.out" | head -n 1)
 

@@ -26,7 +26,7 @@ x11_start_server() {
     # A display number picked at random among a few thousand rather than the lowest free one,
     # which on a shared machine may belong to a server that has lost its lock file (seen here).
     # A number in use fails to start, and the next one is tried.
-    local attempt number i
+    local attempt number
     for ((attempt = 0; attempt < 20; ++attempt)); do
         number=$((1000 + RANDOM % 9000))
         if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] ||
@@ -47,12 +47,7 @@ x11_start_server() {
         "${detach[@]}" Xvfb ":$number" -displayfd 3 -noreset -auth "$dir/Xauthority" -screen 0 "$screen" -nolisten tcp \
             3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
         X11_SERVER_PID=$!
-        for ((i = 0; i < 150; ++i)); do
-            grep -q '^[0-9]' "$dir/display" 2>/dev/null && break
-            kill -0 "$X11_SERVER_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        if grep -q '^[0-9]' "$dir/display" 2>/dev/null; then
+        if wait_until --while "$X11_SERVER_PID" 15 grep -qs '^[0-9]' "$dir/display"; then
             export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
             unset WAYLAND_DISPLAY
             return 0
@@ -97,16 +92,17 @@ x11_stop_server() {
 # Prints the id of the one mapped window whose title is exactly TITLE, waiting up to TIMEOUT
 # seconds (default 15). With EXCLUDE, a window of that id does not count.
 x11_wait_window() {
-    local title=$1 timeout=${2:-15} exclude=${3:-} deadline id
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            if [ "$id" != "$exclude" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
+    wait_until "${2:-15}" x11_find_window "$1" "${3:-}"
+}
+
+# Prints the id of a mapped window whose title is exactly TITLE, other than EXCLUDE.
+x11_find_window() {
+    local title=$1 exclude=${2:-} id
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+        if [ "$id" != "$exclude" ]; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
@@ -119,28 +115,25 @@ x11_is_viewable() {
 # Waits up to TIMEOUT seconds (default 15) until the window is viewable (STATE "shown") or
 # unmapped or destroyed (STATE "hidden").
 x11_wait_state() {
-    local id=$1 state=$2 timeout=${3:-15} deadline
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        if x11_is_viewable "$id"; then
-            [ "$state" = shown ] && return 0
-        else
-            [ "$state" = hidden ] && return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "${3:-15}" x11_in_state "$1" "$2"
+}
+
+# Succeeds when the window is in STATE: "shown" or "hidden".
+x11_in_state() {
+    if x11_is_viewable "$1"; then
+        [ "$2" = shown ]
+    else
+        [ "$2" = hidden ]
+    fi
 }
 
 # Waits up to TIMEOUT seconds (default 15) until the window holds the keyboard focus.
 x11_wait_focus() {
-    local id=$1 timeout=${2:-15} deadline
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "${2:-15}" x11_has_focus "$1"
+}
+
+x11_has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # Gives the window the keyboard focus, as a click on it would.

@@ -126,11 +126,7 @@ done <<<"$started"
 printf '\003' >&3
 
 status=0
-for ((i = 0; i < 300; ++i)); do
-    kill -0 "$script_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$script_pid" 2>/dev/null; then
+if ! wait_until 30 process_ended "$script_pid"; then
     fail "run.sh still runs 30 s after Ctrl-C; its processes: $(run_processes | tr '\n' ' ')"
 fi
 wait "$script_pid" || status=$?

@@ -55,18 +55,11 @@ EOF
         "${as_user[@]}" sway -c "$dir/sway.config" >"$dir/sway.log" 2>&1 &
     SWAY_PID=$!
 
-    local i socket='' ipc=''
-    for ((i = 0; i < 150; ++i)); do
-        socket=$(find "$runtime" -maxdepth 1 -type s -name 'wayland-*' 2>/dev/null | head -n 1)
-        ipc=$(find "$runtime" -maxdepth 1 -type s -name 'sway-ipc.*.sock' 2>/dev/null | head -n 1)
-        [ -n "$socket" ] && [ -n "$ipc" ] && break
-        if ! kill -0 "$SWAY_PID" 2>/dev/null; then
-            wait "$SWAY_PID" 2>/dev/null || true
-            SWAY_PID=
-            return 1
-        fi
-        sleep 0.1
-    done
+    local socket='' ipc=''
+    if wait_until --while "$SWAY_PID" 15 sway_has_sockets "$runtime"; then
+        socket=$(sway_socket "$runtime" 'wayland-*')
+        ipc=$(sway_socket "$runtime" 'sway-ipc.*.sock')
+    fi
     if [ -z "$socket" ] || [ -z "$ipc" ] || ! SWAYSOCK=$ipc sway_msg -t get_version >/dev/null; then
         sway_stop
         return 1
@@ -79,13 +72,21 @@ EOF
     # seat's keyboard, so every later wtype call delivers all its keys.
     setpriv --pdeathsig TERM wtype -s 86400000 >"$dir/wtype.log" 2>&1 &
     SWAY_KEYBOARD_PID=$!
-    for ((i = 0; i < 150; ++i)); do
-        [ "$(sway_msg -t get_inputs | jq 'any(.[]; .type == "keyboard")' 2>/dev/null)" = true ] &&
-            return 0
-        kill -0 "$SWAY_KEYBOARD_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    return 2
+    wait_until --while "$SWAY_KEYBOARD_PID" 15 sway_has_keyboard || return 2
+}
+
+# Prints the socket in RUNTIME whose name matches PATTERN, once sway has made it.
+sway_socket() {
+    find "$1" -maxdepth 1 -type s -name "$2" 2>/dev/null | head -n 1
+}
+
+# Succeeds when sway has made both its sockets in RUNTIME: the Wayland one and the IPC one.
+sway_has_sockets() {
+    [ -n "$(sway_socket "$1" 'wayland-*')" ] && [ -n "$(sway_socket "$1" 'sway-ipc.*.sock')" ]
+}
+
+sway_has_keyboard() {
+    [ "$(sway_msg -t get_inputs | jq 'any(.[]; .type == "keyboard")' 2>/dev/null)" = true ]
 }
 
 # Stops the keyboard and sway, if they still run.
@@ -114,46 +115,37 @@ sway_windows() {
 # Prints the id of a window on the screen whose title is exactly TITLE, waiting up to TIMEOUT
 # seconds (default 15). With EXCLUDE, a window of that id does not count.
 sway_wait_window() {
-    local title=$1 timeout=${2:-15} exclude=${3:-} deadline id
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        id=$(sway_windows | awk -v title="$title" -v exclude="$exclude" '
-            { name = $0; for (i = 1; i <= 6; ++i) sub(/^[^ ]+ /, "", name) }
-            name == title && $1 != exclude { print $1; exit }')
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "${2:-15}" sway_find_window "$1" "${3:-}"
 }
 
-# Waits up to TIMEOUT seconds (default 15) until the window is no longer on the screen. A
-# compositor that does not answer proves nothing.
+# Prints the id of a window on the screen whose title is exactly TITLE, other than EXCLUDE.
+sway_find_window() {
+    local id
+    id=$(sway_windows | awk -v title="$1" -v exclude="${2:-}" '
+        { name = $0; for (i = 1; i <= 6; ++i) sub(/^[^ ]+ /, "", name) }
+        name == title && $1 != exclude { print $1; exit }')
+    [ -n "$id" ] && echo "$id"
+}
+
+# Waits up to TIMEOUT seconds (default 15) until the window is no longer on the screen.
 sway_wait_gone() {
-    local want=$1 timeout=${2:-15} deadline windows
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        if windows=$(set -o pipefail && sway_windows) &&
-            ! awk -v id="$want" '$1 == id { found = 1 } END { exit !found }' <<<"$windows"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "${2:-15}" sway_is_gone "$1"
+}
+
+# A compositor that does not answer proves nothing: only a window list without it counts.
+sway_is_gone() {
+    local windows
+    windows=$(set -o pipefail && sway_windows) &&
+        ! awk -v id="$1" '$1 == id { found = 1 } END { exit !found }' <<<"$windows"
 }
 
 # Waits up to TIMEOUT seconds (default 15) until the window holds the keyboard focus.
 sway_wait_focus() {
-    local want=$1 timeout=${2:-15} deadline
-    deadline=$((SECONDS + timeout))
-    while ((SECONDS <= deadline)); do
-        sway_windows | awk -v id="$want" '$1 == id && $2 == "true" { found = 1 } END { exit !found }' &&
-            return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "${2:-15}" sway_has_focus "$1"
+}
+
+sway_has_focus() {
+    sway_windows | awk -v id="$1" '$1 == id && $2 == "true" { found = 1 } END { exit !found }'
 }
 
 # Prints "X Y WIDTH HEIGHT" of the window's contents on the output.

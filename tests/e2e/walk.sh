@@ -23,11 +23,7 @@ start_game() {
 # Waits up to 15 seconds for the program to end and sets exit_status. Not in a subshell: only
 # this shell can reap its child.
 wait_exit() {
-    local deadline=$((SECONDS + 15))
-    while ((SECONDS <= deadline)) && kill -0 "$game_pid" 2>/dev/null; do
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && return 1
+    wait_until 15 process_ended "$game_pid" || return 1
     wait "$game_pid"
     exit_status=$?
     game_pid=
