@@ -123,6 +123,7 @@ menu=$(x11_wait_window Quabble "$start_timeout") || fail "no window titled \"Qua
 ok "the menu appears with the title \"Quabble\""
 
 x11_focus "$menu" || fail "the menu does not take the keyboard focus"
+expect_focus_mark
 press alt+a
 arena=$(x11_wait_window "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
 x11_wait_state "$menu" hidden || fail "the menu stays on screen behind the arena dialog"

@@ -13,12 +13,13 @@
 # shellcheck source=SCRIPTDIR/../../scripts/process.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/process.sh"
 
-# Starts sway on its own socket in DIR/sway and exports WAYLAND_DISPLAY (an absolute path) and
+# Starts sway on its own socket in DIR/sway, with one output of 1280 x 1024 logical pixels at
+# SCALE (default 1) device pixels each, and exports WAYLAND_DISPLAY (an absolute path) and
 # SWAYSOCK for it; then starts the virtual keyboard that sends the keys. Sets SWAY_PID and
 # SWAY_KEYBOARD_PID. Returns 1 when sway does not come up (the caller skips), 2 when the
 # keyboard does not (the caller fails).
 sway_start() {
-    local dir=$1 runtime=$1/sway
+    local dir=$1 runtime=$1/sway scale=${2:-1}
     SWAY_PID=
     SWAY_KEYBOARD_PID=
     command -v sway >/dev/null 2>&1 || return 1
@@ -40,8 +41,8 @@ sway_start() {
     fi
 
     # Every window floats at the size it asks for; no X server for X clients.
-    cat >"$dir/sway.config" <<'EOF'
-output HEADLESS-1 mode 1280x1024
+    cat >"$dir/sway.config" <<EOF
+output HEADLESS-1 mode $((1280 * scale))x$((1024 * scale)) scale $scale
 for_window [title=".*"] floating enable
 xwayland disable
 EOF

@@ -6,10 +6,10 @@
 # ending the program, and reading a screenshot of a match. play.sh (X11) and wayland.sh source
 # this file; nothing here runs on its own.
 #
-# The caller defines fail, ok and take_shot (which sets "shot" to a screenshot of the whole
-# screen, in any image format ImageMagick reads) and sets:
+# The caller defines fail, ok, press (keys by their X keysym names) and take_shot (which sets
+# "shot" to a screenshot of the whole screen, in any image format ImageMagick reads) and sets:
 #   binary, work                          the program and the run's own directory
-#   scale                                 the program's QT_SCALE_FACTOR (screen pixels a pixel)
+#   scale                                 the screen pixels a pixel of the program's (1 or 2)
 #   red_bits green_bits blue_bits         the screen's bits a channel ("5 6 5", "8 8 8", ...)
 #   win_x win_y win_w win_h               the game window's contents, in screen pixels
 # It gets back game_pid and exit_status.
@@ -127,6 +127,25 @@ expect_sprite() {
         fail "$name at ($got_x, $got_y), expected ($want_x, $want_y)"
     fi
     ok "$name at ($got_x, $got_y)"
+    ((scale == 1)) || expect_sharp_disc "$name" "$got_x" "$got_y"
+}
+
+# The disc whose square has its top-left corner at (X, Y) in the window must be drawn at the
+# screen's resolution: the 32-pixel disc image blown up would show in blocks of scale x scale
+# equal screen pixels, so the square is compared with itself sampled down to one pixel a
+# block and up again. A sharp disc's shading changes from one screen pixel to the next.
+expect_sharp_disc() {
+    local name=$1 x=$2 y=$3 size=$((32 * scale)) differing
+    convert "$shot" -crop "${size}x$size+$((win_x + x * scale))+$((win_y + y * scale))" +repage \
+        "$work/disc.png" || fail "cannot cut the $name out of the screenshot"
+    convert "$work/disc.png" -sample "$((100 / scale))%" -sample "$((100 * scale))%" "$work/blocks.png" ||
+        fail "cannot sample the $name"
+    # compare prints the count of differing pixels on standard error, and exits 1 when any differ.
+    differing=$(compare -metric AE "$work/disc.png" "$work/blocks.png" null: 2>&1 | cut -d' ' -f1)
+    [[ $differing =~ ^[0-9]+$ ]] || fail "compare could not measure the $name: $differing"
+    ((differing >= size * size / 8)) ||
+        fail "the $name is blown up from its 32-pixel image: only $differing of $((size * size)) screen pixels differ from blocks of ${scale}x$scale"
+    ok "the $name is drawn at the screen's resolution ($differing of $((size * size)) screen pixels differ from blocks of ${scale}x$scale)"
 }
 
 # Waits up to 15 seconds for the first frames of the match, then checks that the background
@@ -174,4 +193,46 @@ expect_red_moves_right() {
         fi
     done
     fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+}
+
+# Tab in the menu, whose first view marks no button: the keyboard focus moves to the next
+# button, which gets its focus mark, a frame with a black outer band of 2 pixels and a white
+# line inside. Waits up to 10 seconds for the screen to change, then finds the frame as the box
+# around the pixels that Tab turned black (Windows' style also moves a dotted focus frame of
+# its own, which leaves no new black behind), and checks its corner at the screen's own levels:
+# pure black and white are exact at every depth.
+expect_focus_mark() {
+    local before="$work/before-tab.png" box w h x y white deadline=$((SECONDS + 10))
+    # What Tab changes is told from a screen that has finished drawing the window.
+    take_shot
+    cp "$shot" "$before"
+    while :; do
+        sleep 0.2
+        take_shot
+        compare -metric AE "$before" "$shot" null: >/dev/null 2>&1 && break
+        ((SECONDS <= deadline)) || fail "the screen keeps changing before Tab"
+        cp "$shot" "$before"
+    done
+    deadline=$((SECONDS + 10))
+    press Tab
+    while :; do
+        sleep 0.2
+        take_shot
+        # White where Tab changed the pixel and it is now black; the box around them ("0x0+..."
+        # when there are none).
+        convert "$before" "$shot" -compose difference -composite -colorspace gray -threshold 0 \
+            "$work/changed.png" &&
+            convert "$shot" -fill red -opaque black -fill black +opaque red -fill white -opaque red \
+                "$work/black.png" ||
+            fail "cannot compare the screens before and after Tab"
+        box=$(convert "$work/changed.png" "$work/black.png" -compose multiply -composite -format '%@' info: 2>/dev/null)
+        [[ $box == 0x0+* ]] || break
+        ((SECONDS <= deadline)) || fail "Tab drew no focus mark: nothing on the screen turned black"
+    done
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read what Tab changed: $box"
+    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    white=$(pixel_levels $((x + 2 * scale)) $((y + 2 * scale)))
+    ((w >= 40 * scale && h >= 16 * scale)) && [ "$white" = "$(nearest_levels 255 255 255)" ] ||
+        fail "Tab turned ${w}x$h screen pixels at ($x, $y) black, but that is no focus mark: levels ($white) inside its corner"
+    ok "Tab marks the focused button: a ${w}x$h frame at ($x, $y), black outside, white inside"
 }

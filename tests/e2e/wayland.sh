@@ -6,15 +6,20 @@
 # Wayland client of its own headless sway, real key events through a virtual keyboard (wtype),
 # screenshots through the compositor (grim), and the compositor's own account of the windows
 # and of which one has the keyboard (swaymsg).
-#   wayland.sh QUABBLE_BINARY
+#   wayland.sh QUABBLE_BINARY [SCALE]
+# SCALE (1 or 2, default 1) is the output's scale in sway, as a HiDPI laptop sets it: the
+# program learns it from the compositor and draws at that many device pixels a pixel.
 # Exit status 0 when everything holds, 1 on the first failure, 77 when sway cannot start.
 set -uo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: wayland.sh QUABBLE_BINARY" >&2
+usage() {
+    echo "usage: wayland.sh QUABBLE_BINARY [1|2]" >&2
     exit 2
-fi
+}
+[ $# -ge 1 ] && [ $# -le 2 ] && [ -x "$1" ] || usage
 binary=$1
+scale=${2:-1}
+case "$scale" in 1 | 2) ;; *) usage ;; esac
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/sway-session.sh
 source "$here/sway-session.sh"
@@ -61,7 +66,7 @@ ok() {
 for tool in wtype grim swaymsg jq convert identify setpriv; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (scripts/install-deps.sh installs it)"
 done
-sway_start "$work"
+sway_start "$work" "$scale"
 case $? in
 0) ;;
 1)
@@ -102,7 +107,8 @@ press() {
 
 # sway floats, centres and decorates a new window in steps after it first reports it, so
 # the game window's place is read again with every screenshot, and a shot taken while it
-# moved is taken again.
+# moved is taken again. sway gives places in logical pixels; grim's screenshot has the
+# output's device pixels, and the walk reads it in those.
 take_shot() {
     shot="$work/screen.png"
     local before after tries
@@ -113,6 +119,8 @@ take_shot() {
         after=$(sway_geometry "$match")
         if [ -n "$after" ] && [ "$before" = "$after" ]; then
             read -r win_x win_y win_w win_h <<<"$after"
+            win_x=$((win_x * scale)) win_y=$((win_y * scale))
+            win_w=$((win_w * scale)) win_h=$((win_h * scale))
             return 0
         fi
         sleep 0.1
@@ -120,10 +128,9 @@ take_shot() {
     fail "the game window kept moving: $before, then $after"
 }
 
-# The program draws at the scale of sway's output, 1 here; nothing from the caller's desktop
-# may add to it.
+# The program draws at the scale of sway's output; nothing from the caller's desktop may add
+# to it.
 unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
-scale=1
 # grim hands the output over at so many bits a channel; colours are compared at that
 # precision.
 take_shot
@@ -144,6 +151,7 @@ expect_focus "$menu" "the menu"
 [ "$(sway_msg -t get_tree | jq -r --argjson id "$menu" '.. | objects | select(.id == $id) | .shell')" = xdg_shell ] ||
     fail "the menu is not a native Wayland window"
 ok "the menu appears with the title \"Quabble\", natively on Wayland, with the keyboard focus"
+expect_focus_mark
 
 press alt+a
 arena=$(sway_wait_window "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
@@ -167,7 +175,7 @@ if [ "$win_w" != 640 ] || [ "$win_h" != 400 ]; then
 fi
 # The compositor places windows on Wayland; the game cannot centre itself, so only the size
 # is the game's.
-ok "Alt+S starts a match in a 640x400 window with the keyboard focus"
+ok "Alt+S starts a match in a 640x400 window with the keyboard focus (scale $scale)"
 
 expect_background
 expect_sprite "red player" red 144 184
