@@ -11,13 +11,13 @@
 
 #include "arena.h"
 #include "game.h"
-#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gamewindow.h"
+#include "testsupport/gamewindow.h"
 
 #include <QMetaObject>
 #include <QObject>

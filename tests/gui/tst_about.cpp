@@ -5,7 +5,7 @@
 
 #include "aboutbox.h"
 #include "qtmenudialog.h"
-#include "windows.h"
+#include "testsupport/onscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "qtcontrolsdialog.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QImage>

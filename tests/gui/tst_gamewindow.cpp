@@ -5,14 +5,14 @@
 // passes to the match.
 
 #include "arena.h"
-#include "frames.h"
 #include "game.h"
-#include "gamewindow.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "sprite.h"
 #include "stylesheet.h"
+#include "testsupport/frames.h"
+#include "testsupport/gamewindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

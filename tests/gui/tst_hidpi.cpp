@@ -7,7 +7,6 @@
 // dialogs show the 2x pictures.
 
 #include "arena.h"
-#include "frames.h"
 #include "game.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
@@ -16,7 +15,8 @@
 #include "settings.h"
 #include "sprite.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/frames.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,6 @@
 
 // The main menu: the set-up dialogs it keeps, the matches it starts, quitting.
 
-#include "frames.h"
-#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qthideandshowdialog.h"
@@ -13,7 +11,9 @@
 #include "qtplayersdialog.h"
 #include "qtpresskeydialog.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/frames.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QComboBox>

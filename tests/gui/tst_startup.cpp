@@ -4,9 +4,9 @@
 // The program as it starts: each case runs this test binary again as a child that goes
 // through the real start-up and plays a script of menu clicks and key presses.
 
-#include "gamewindow.h"
 #include "startup.h"
-#include "windows.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QDir>

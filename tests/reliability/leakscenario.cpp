@@ -6,11 +6,11 @@
 // ends the program. Exits 0 when every step went as a user would see it, 3 when one did not, 4 when
 // the session hung.
 
-#include "gamewindow.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -5,8 +5,6 @@
 // leave nothing behind (no window, no growth of resident memory worth speaking of), and a
 // running match must live through a storm of key events.
 
-#include "frames.h"
-#include "gamewindow.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qthideandshowdialog.h"
@@ -15,7 +13,9 @@
 #include "qtplayersdialog.h"
 #include "qtpresskeydialog.h"
 #include "stylesheet.h"
-#include "windows.h"
+#include "testsupport/frames.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QFile>

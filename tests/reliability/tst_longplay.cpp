@@ -7,8 +7,8 @@
 
 #include "arena.h"
 #include "game.h"
-#include "matchwatch.h"
-#include "playinput.h"
+#include "testsupport/matchwatch.h"
+#include "testsupport/playinput.h"
 
 #include <QTest>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
