@@ -26,8 +26,8 @@ cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_fram
 
 bench="$build_dir/bench"
 work="$(mktemp -d)"
-# shellcheck source=SCRIPTDIR/scripts/x11-session.sh
-source "$root/scripts/x11-session.sh"
+# shellcheck source=SCRIPTDIR/scripts/sessions/x11.sh
+source "$root/scripts/sessions/x11.sh"
 x11_cleanup_on_exit "$work"
 
 # Nothing from the caller's desktop may change the scale or the platform of a run.

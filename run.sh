@@ -40,8 +40,8 @@ fi
 
 # --- Headless ---------------------------------------------------------------------------------
 
-# shellcheck source=SCRIPTDIR/scripts/x11-session.sh
-source "$root/scripts/x11-session.sh"
+# shellcheck source=SCRIPTDIR/scripts/sessions/x11.sh
+source "$root/scripts/sessions/x11.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-run.XXXXXX")
 chmod 700 "$work"

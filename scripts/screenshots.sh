@@ -19,8 +19,8 @@ else
     binary="$root/build-release/quabble"
 fi
 
-# shellcheck source=SCRIPTDIR/x11-session.sh
-source "$root/scripts/x11-session.sh"
+# shellcheck source=SCRIPTDIR/sessions/x11.sh
+source "$root/scripts/sessions/x11.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-shots.XXXXXX")
 game_pid=

@@ -10,8 +10,8 @@
 # hides is unmapped, and sway drops its node; shown again, it comes back as a new node with a
 # new id. So "hidden" below means "its node is gone".
 
-# shellcheck source=SCRIPTDIR/../../scripts/process.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/process.sh"
+# shellcheck source=SCRIPTDIR/process.sh
+source "$(dirname "${BASH_SOURCE[0]}")/process.sh"
 
 # Starts sway on its own socket in DIR/sway, with one output of 1280 x 1024 logical pixels at
 # SCALE (default 1) device pixels each, and exports WAYLAND_DISPLAY (an absolute path) and

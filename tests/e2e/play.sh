@@ -25,8 +25,8 @@ scale=${3:-1}
 case "$depth" in 16 | 24 | 30) ;; *) usage ;; esac
 case "$scale" in 1 | 2) ;; *) usage ;; esac
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
-source "$here/../../scripts/x11-session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/sessions/x11.sh
+source "$here/../../scripts/sessions/x11.sh"
 # shellcheck source=SCRIPTDIR/walk.sh
 source "$here/walk.sh"
 start_timeout=${QUABBLE_E2E_START_TIMEOUT:-15}

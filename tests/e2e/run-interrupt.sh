@@ -45,8 +45,8 @@ fail() {
     exit 1
 }
 
-# shellcheck source=SCRIPTDIR/../../scripts/x11-session.sh
-source "$source/scripts/x11-session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/sessions/x11.sh
+source "$source/scripts/sessions/x11.sh"
 
 # Only takes effect in a sanitized build (test.sh --sanitize): the X session's libraries, as
 # in play.sh.

@@ -21,8 +21,8 @@ binary=$1
 scale=${2:-1}
 case "$scale" in 1 | 2) ;; *) usage ;; esac
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=SCRIPTDIR/sway-session.sh
-source "$here/sway-session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/sessions/sway.sh
+source "$here/../../scripts/sessions/sway.sh"
 # shellcheck source=SCRIPTDIR/walk.sh
 source "$here/walk.sh"
 

@@ -12,8 +12,8 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=SCRIPTDIR/../../scripts/windows/wine-session.sh
-source "$here/../../scripts/windows/wine-session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/sessions/wine.sh
+source "$here/../../scripts/sessions/wine.sh"
 wine_test_start argv "argv.sh PROBE_EXE" "scripts/windows.sh builds it" "$@"
 probe=$1
 work=$WINE_TEST_WORK

@@ -4,7 +4,7 @@
 #
 # Plays the Windows build the way a Windows player gets it: unpacks the zip into a scratch
 # folder and walks through the game under Wine on a private Xvfb, with the very checks of the
-# X11 walk (play.sh): menu, Alt+A and back, Alt+S to a 640x400 match, background and sprites,
+# X11 walk (tests/e2e/play.sh): menu, Alt+A and back, Alt+S to a 640x400 match, background and sprites,
 # W moves red, Escape back, F2 ends with 1 and Quit with 0.
 #   wine-walk.sh ZIP [--allow-missing]
 # Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start or
@@ -12,8 +12,8 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=SCRIPTDIR/../../scripts/windows/wine-session.sh
-source "$here/../../scripts/windows/wine-session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/sessions/wine.sh
+source "$here/../../scripts/sessions/wine.sh"
 wine_test_start wine "wine-walk.sh ZIP" "scripts/windows.sh packs it" "$@"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$WINE_TEST_WORK
@@ -41,7 +41,7 @@ wine_make_prefix "$work/prefix" || {
 # an xcb platform would not load.
 cat >"$work/quabble" <<WRAPPER
 #!/usr/bin/env bash
-source "$here/../../scripts/windows/wine-session.sh"
+source "$here/../../scripts/sessions/wine.sh"
 unset QT_QPA_PLATFORM
 wine "$exe" "\$@" &
 game=\$!
@@ -60,7 +60,7 @@ chmod +x "$work/quabble"
 
 # A Windows title bar is well under 40 pixels high at a scale of 1. Wine's first start in a
 # prefix brings up its own services as well, which takes a while on a busy machine.
-QUABBLE_E2E_FRAME_MAX=40 QUABBLE_E2E_START_TIMEOUT=90 bash "$here/play.sh" "$work/quabble"
+QUABBLE_E2E_FRAME_MAX=40 QUABBLE_E2E_START_TIMEOUT=90 bash "$here/../e2e/play.sh" "$work/quabble"
 status=$?
 echo "the walk under Wine took $((SECONDS - started)) s (unpacking and the Wine prefix included)"
 exit "$status"
