@@ -2,18 +2,17 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package from a build tree, installs it into a scratch root with dpkg and
-# checks that every file landed where Debian and the freedesktop specifications look for it,
-# that the program is built the way Debian hardens its own, and that the manual page and the
-# changelog read as they should.
-#   check-deb.sh BUILD_DIR SOURCE_DIR
+# Installs the Debian package that make-deb.sh built into a scratch root with dpkg and checks
+# that every file landed where Debian and the freedesktop specifications look for it, that the
+# program is built the way Debian hardens its own, and that the manual page and the changelog
+# read as they should.
+#   check-deb.sh DEB_DIR SOURCE_DIR
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-    echo "usage: check-deb.sh BUILD_DIR SOURCE_DIR" >&2
+    echo "usage: check-deb.sh DEB_DIR SOURCE_DIR" >&2
     exit 2
 fi
-build=$1
 source=$2
 app_id=io.github.tamo.Quabble
 
@@ -25,13 +24,8 @@ fail() {
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    {
-        cat "$scratch/cpack.log"
-        fail "cpack could not build the package"
-    }
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+debs=("$1"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb in $1: ${debs[*]}"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 

@@ -2,28 +2,22 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package from a build tree and has lintian judge it as Debian's archive
-# would, pedantic tags included. Any error or warning fails; the rest is printed.
-#   lintian-deb.sh BUILD_DIR
+# Has lintian judge the Debian package that make-deb.sh built as Debian's archive would,
+# pedantic tags included. Any error or warning fails; the rest is printed.
+#   lintian-deb.sh DEB_DIR
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
-    echo "usage: lintian-deb.sh BUILD_DIR" >&2
+    echo "usage: lintian-deb.sh DEB_DIR" >&2
     exit 2
 fi
-build=$1
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quabble-lintian.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
-    cat "$scratch/cpack.log"
-    echo "FAIL: cpack could not build the package"
-    exit 1
-}
-debs=("$scratch"/out/*.deb)
+debs=("$1"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
-    echo "FAIL: cpack made no single .deb: ${debs[*]}"
+    echo "FAIL: no single .deb in $1: ${debs[*]}"
     exit 1
 }
 
