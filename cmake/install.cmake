@@ -7,7 +7,6 @@
 
 include(GNUInstallDirs)
 
-set(QUABBLE_APP_ID "io.github.tamo.Quabble")
 # Who answers for the package: its Maintainer field and the signature of every changelog entry.
 set(QUABBLE_MAINTAINER "The Quabble developers <tamo@users.noreply.github.com>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
@@ -34,7 +33,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/images/icons/hicolor
 configure_file(${PROJECT_SOURCE_DIR}/data/quabble.6.in ${PROJECT_BINARY_DIR}/quabble.6 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quabble.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Debian keeps each package's licence and history in its doc folder under these names.
-configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+quabble_debian_changelog(${PROJECT_BINARY_DIR}/changelog "${QUABBLE_MAINTAINER}")
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/changelog
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quabble)
 

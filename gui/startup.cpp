@@ -3,10 +3,12 @@
 
 #include "startup.h"
 
+#include "appinfo.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QString>
 
 namespace tamo::qbbl {
@@ -14,6 +16,9 @@ namespace tamo::qbbl {
 int RunQuabble(int& argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The desktop matches the windows to the installed desktop entry by this name: on Wayland
+    // it is the windows' app id, which picks the icon and the name the desktop shows for them.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
     application.setStyleSheet(QString::fromLatin1(style_sheet));
 
     // Declared after the application so that it goes first, and the dialogs it owns with it.

@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,8 +64,8 @@ void PressInVisibleWindow(Qt::Key key)
     QTest::keyClick(window, key);
 }
 
-// The visible window's name; on the menu also whether its pictures loaded and the colours
-// of two opposite corners.
+// The visible window's name; on the menu also whether its pictures loaded, the colours of two
+// opposite corners and the desktop entry the program names.
 void Report()
 {
     QWidget* window = OnlyVisibleWindow();
@@ -83,6 +86,7 @@ void Report()
         }) == 6;
     Print(QStringLiteral("pictures: ") +
           (pictures ? QStringLiteral("all") : QStringLiteral("missing")));
+    Print(QStringLiteral("desktop entry: ") + QGuiApplication::desktopFileName());
     const QImage image = window->grab().toImage();
     const QRgb top_left = image.pixel(1, 1);
     const QRgb bottom_right = image.pixel(image.width() - 2, image.height() - 2);
@@ -192,6 +196,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void menuWithoutImageFiles();
+    void desktopEntry();
 };
 
 void TestStartup::exitCodes_data()
@@ -228,11 +233,12 @@ void TestStartup::exitCodes()
     const ChildResult result = RunScript(script, arguments);
     QVERIFY2(result.finished, "the program did not end");
     QCOMPARE(result.status, QProcess::NormalExit);
-    // The menu's pictures and colours are another test's business.
+    // What the menu shows and names is another test's business.
     QStringList lines = result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) {
         return line.startsWith(QLatin1String("pictures: ")) ||
-               line.startsWith(QLatin1String("corners: "));
+               line.startsWith(QLatin1String("corners: ")) ||
+               line.startsWith(QLatin1String("desktop entry: "));
     });
     QCOMPARE(lines, reports);
     QCOMPARE(result.code, exit_code);
@@ -259,6 +265,22 @@ void TestStartup::menuWithoutImageFiles()
     const int blue2 = values[5].toInt();
     QVERIFY2(red1 > blue1 + 60, qPrintable(result.output));
     QVERIFY2(blue2 > red2 + 60, qPrintable(result.output));
+}
+
+// The desktop (on Wayland, through the windows' app id) finds the game's icon and name in the
+// desktop entry of that name, which the game installs.
+void TestStartup::desktopEntry()
+{
+    const ChildResult result = RunScript(QStringLiteral("report,quit"));
+    QVERIFY2(result.finished, "the program did not end");
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("^desktop entry: (.+)$"),
+                           QRegularExpression::MultilineOption)
+            .match(result.output);
+    QVERIFY2(named.hasMatch(), qPrintable(result.output));
+    const QString entry =
+        QStringLiteral(QUABBLE_DATA_DIR "/") + named.captured(1) + QStringLiteral(".desktop");
+    QVERIFY2(QFileInfo::exists(entry), qPrintable(entry));
 }
 
 int main(int argc, char** argv)
