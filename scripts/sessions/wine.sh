@@ -85,3 +85,26 @@ wine_focus_new_windows() {
         sleep 0.1
     done
 }
+
+# Runs a Windows program under Wine (wine EXE ARGS...) beside the stand-in for a window
+# manager's focus, and returns the program's exit status. TERM or INT ends the program.
+wine_run() {
+    local focus status
+    wine "$@" &
+    WINE_RUN_PID=$!
+    trap 'WINE_RUN_TRAPPED=true; kill "$WINE_RUN_PID" 2>/dev/null' TERM INT
+    wine_focus_new_windows "$WINE_RUN_PID" &
+    focus=$!
+    # A trap ends wait early, with 128 + the signal, while the program may still run: wait again.
+    # The shell keeps the status of a child that ended before wait was called, however early.
+    while :; do
+        WINE_RUN_TRAPPED=false
+        wait "$WINE_RUN_PID"
+        status=$?
+        $WINE_RUN_TRAPPED || break
+    done
+    trap - TERM INT
+    kill "$focus" 2>/dev/null
+    wait "$focus" 2>/dev/null
+    return "$status"
+}

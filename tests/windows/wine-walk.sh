@@ -4,8 +4,8 @@
 #
 # Plays the Windows build the way a Windows player gets it: unpacks the zip into a scratch
 # folder and walks through the game under Wine on a private Xvfb, with the very checks of the
-# X11 walk (tests/e2e/play.sh): menu, Alt+A and back, Alt+S to a 640x400 match, background and sprites,
-# W moves red, Escape back, F2 ends with 1 and Quit with 0.
+# X11 walk (tests/e2e/walk.sh): menu, Alt+A and back, Alt+S to a 640x400 match, background and
+# sprites, W moves red, Escape back, F2 ends with 1 and Quit with 0.
 #   wine-walk.sh ZIP [--allow-missing]
 # Exit status 0 when everything holds, 1 on the first failure, 77 when no X server can start or
 # when the zip is absent and --allow-missing is given.
@@ -36,31 +36,15 @@ wine_make_prefix "$work/prefix" || {
     exit 1
 }
 
-# play.sh starts the program it is given: here that is Wine with the unpacked game, beside the
-# stand-in for a window manager's focus. Wine hands the environment to Windows programs, where
-# an xcb platform would not load.
+# The walk starts the program it is given: here that is Wine with the unpacked game.
 cat >"$work/quabble" <<WRAPPER
 #!/usr/bin/env bash
 source "$here/../../scripts/sessions/wine.sh"
-unset QT_QPA_PLATFORM
-wine "$exe" "\$@" &
-game=\$!
-trap 'kill \$game 2>/dev/null' TERM INT
-wine_focus_new_windows \$game &
-focus=\$!
-while kill -0 \$game 2>/dev/null; do
-    wait \$game
-    status=\$?
-done
-kill \$focus 2>/dev/null
-wait \$focus 2>/dev/null
-exit \$status
+wine_run "$exe" "\$@"
 WRAPPER
 chmod +x "$work/quabble"
 
-# A Windows title bar is well under 40 pixels high at a scale of 1. Wine's first start in a
-# prefix brings up its own services as well, which takes a while on a busy machine.
-QUABBLE_E2E_FRAME_MAX=40 QUABBLE_E2E_START_TIMEOUT=90 bash "$here/../e2e/play.sh" "$work/quabble"
+bash "$here/../e2e/walk.sh" wine "$work/quabble"
 status=$?
 echo "the walk under Wine took $((SECONDS - started)) s (unpacking and the Wine prefix included)"
 exit "$status"

@@ -1,0 +1,243 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The steps of the end-to-end walk (walk.sh), each what a player does and what the screen must
+# show then. They work the same on every display server: walk.sh sources display-x11.sh or
+# display-wayland.sh, which give them
+#   press KEY...                       keys by their X keysym names ("alt+a", "Escape", "w")
+#   take_shot                          sets "shot" to a screenshot of the whole screen
+#   window_wait TITLE [TIMEOUT [EXCLUDE]]  the id of the window on the screen with that title
+#   window_wait_gone ID                succeeds once the window has left the screen
+#   window_wait_back ID TITLE [EXCLUDE]  the id of that window once it is back on the screen
+#   window_click ID WHAT               gives the window the keyboard as a player's click would
+#   window_expect_focus ID WHAT        fails unless the window gets the keyboard by itself
+#   window_geometry ID                 "X Y WIDTH HEIGHT" of its contents, in screen pixels
+#   window_expect_placed               checks where the game window is (win_x ... win_h)
+#   window_expect_native ID            checks what the window tells the desktop about itself
+# and set red_bits, green_bits and blue_bits, the screen's bits a channel. walk.sh gives
+# binary, work, scale, start_timeout, shotreader, fail and ok.
+# Between steps: menu, arena and match hold the ids of those windows, win_x win_y win_w win_h
+# the game window's contents on the screen, game_pid the running program.
+# Nothing here runs on its own.
+# shellcheck disable=SC2154,SC2034 # the variables above go between the files
+
+# --- Steps ------------------------------------------------------------------------------------
+
+step_menu_appears() {
+    start_game
+    menu=$(window_wait Quabble "$start_timeout") || fail "no window titled \"Quabble\" appeared"
+    window_expect_native "$menu"
+    ok "the menu appears with the title \"Quabble\""
+}
+
+# Tab in the menu, whose first view marks no button, moves the focus to the next button and
+# marks it.
+step_tab_marks_the_focus() {
+    window_click "$menu" "the menu"
+    expect_focus_mark
+}
+
+step_arena_dialog_and_back() {
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_wait_gone "$menu" || fail "the menu stays on screen behind the arena dialog"
+    # The dialog takes the focus itself; nobody clicks it.
+    window_expect_focus "$arena" "the arena dialog"
+    ok "Alt+A opens \"Set up arena\" with the keyboard focus and hides the menu"
+
+    press Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    ok "Escape closes the arena dialog and brings the menu back"
+}
+
+# A 640x400 match: the window, its background and the sprites where the default arena puts
+# them.
+step_match_starts() {
+    window_click "$menu" "the menu"
+    press alt+s
+    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    window_wait_gone "$menu" || fail "the menu stays on screen during the match"
+    window_expect_focus "$match" "the game window"
+    read -r win_x win_y win_w win_h < <(window_geometry "$match")
+    [ "$win_w" = $((640 * scale)) ] && [ "$win_h" = $((400 * scale)) ] ||
+        fail "game window is ${win_w}x$win_h screen pixels, expected 640x400 times $scale"
+    window_expect_placed
+    ok "Alt+S starts a match in a 640x400 window with the keyboard focus"
+
+    expect_background
+    expect_sprite "red player" red 144 184
+    expect_sprite "ball" green 304 184
+    expect_sprite "blue player" blue 464 184
+}
+
+# The red player faces right, towards the ball: W pushes it that way once the countdown is
+# over. A few pushes during the countdown count just the same.
+step_w_pushes_red() {
+    press w w w
+    expect_red_moves_right
+}
+
+step_escape_ends_the_match() {
+    press Escape
+    window_wait_gone "$match" || fail "Escape did not close the game window"
+    menu=$(window_wait_back "$menu" Quabble "$match") || fail "the menu did not come back after the match"
+    ok "Escape closes the match and brings the menu back"
+}
+
+step_quit_ends_with_0() {
+    window_click "$menu" "the menu"
+    press alt+q
+    wait_exit || fail "\"&Quit\" did not end the program"
+    [ "$exit_status" = 0 ] || fail "\"&Quit\" ended the program with status $exit_status, expected 0"
+    ok "\"&Quit\" ends the program with status 0"
+}
+
+step_f2_ends_with_1() {
+    window_click "$menu" "the menu"
+    press alt+s
+    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    window_expect_focus "$match" "the game window"
+    press F2
+    wait_exit || fail "F2 did not end the program"
+    [ "$exit_status" = 1 ] || fail "F2 ended the program with status $exit_status, expected 1"
+    ok "F2 in a match ends the program with status 1"
+}
+
+# --- What the steps are made of ---------------------------------------------------------------
+
+start_game() {
+    "$binary" >"$work/quabble.log" 2>&1 &
+    game_pid=$!
+}
+
+# Waits up to 15 seconds for the program to end and sets exit_status. Not in a subshell: only
+# this shell can reap its child.
+wait_exit() {
+    wait_until 15 process_ended "$game_pid" || return 1
+    wait "$game_pid"
+    exit_status=$?
+    game_pid=
+}
+
+# The screen's bits a channel, as shotreader takes them.
+screen_bits() {
+    echo "$red_bits,$green_bits,$blue_bits"
+}
+
+# Prints the top-left corner "X Y" (in the window's own pixels) of the disc of COLOUR (red,
+# green or blue) in the game window of the last screenshot, or nothing when there is none.
+sprite_of() {
+    "$shotreader" sprite "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" "$1"
+}
+
+# Within a pixel: drawing truncates positions, so the blue player's y of 183.99999999999997
+# shows at 183.
+near() {
+    local a=$1 b=$2
+    ((a - b <= 1 && b - a <= 1))
+}
+
+expect_sprite() {
+    local name=$1 colour=$2 want_x=$3 want_y=$4 got got_x got_y
+    got=$(sprite_of "$colour")
+    [ -n "$got" ] || fail "no $name sprite on the screen"
+    read -r got_x got_y <<<"$got"
+    if ! near "$got_x" "$want_x" || ! near "$got_y" "$want_y"; then
+        fail "$name at ($got_x, $got_y), expected ($want_x, $want_y)"
+    fi
+    ok "$name at ($got_x, $got_y)"
+    ((scale == 1)) || expect_sharp_disc "$name" "$got_x" "$got_y"
+}
+
+# The disc whose square has its top-left corner at (X, Y) in the window must be drawn at the
+# screen's resolution, not blown up from its 32-pixel image.
+expect_sharp_disc() {
+    local name=$1 x=$2 y=$3 size=$((32 * scale)) counts differing total
+    counts=$("$shotreader" sharp "$shot" $((win_x + x * scale)) $((win_y + y * scale)) "$size" "$scale")
+    local status=$?
+    read -r differing total <<<"$counts"
+    ((status != 2)) || fail "shotreader could not measure the $name"
+    ((status == 0)) ||
+        fail "the $name is blown up from its 32-pixel image: only $differing of $total screen pixels differ from blocks of ${scale}x$scale"
+    ok "the $name is drawn at the screen's resolution ($differing of $total screen pixels differ from blocks of ${scale}x$scale)"
+}
+
+# Waits up to 15 seconds for the first frames of the match, then checks that the background
+# is the screen's nearest to 0xff010101 at points free of sprites, walls' posts and counters
+# (in the window's own coordinates).
+expect_background() {
+    local points=("4 396" "320 40" "320 360" "636 200" "40 200" "600 200")
+    local background point px py at=() levels painted deadline=$((SECONDS + 15))
+    background=$("$shotreader" nearest "$(screen_bits)" 1 1 1)
+    while :; do
+        take_shot
+        at=()
+        for point in "${points[@]}"; do
+            read -r px py <<<"$point"
+            at+=("$((win_x + px * scale)),$((win_y + py * scale))")
+        done
+        levels=$("$shotreader" levels "$shot" "$(screen_bits)" "${at[@]}")
+        painted=true
+        [ "$(sort -u <<<"$levels")" = "$background" ] || painted=false
+        $painted && [ -n "$(sprite_of red)" ] && break
+        ((SECONDS <= deadline)) || break
+        sleep 0.2
+    done
+    $painted || fail "background at (${points[*]}) in the window shows levels $(tr '\n' ';' <<<"$levels")on a $red_bits-$green_bits-$blue_bits screen; expected ($background), the nearest to 1, 1, 1 of 255, everywhere"
+    ok "the background is uniform, levels ($background) of a $red_bits-$green_bits-$blue_bits screen, the nearest to 1, 1, 1 of 255, at ${#points[@]} points"
+}
+
+# Waits up to 20 seconds, a screenshot at a time, for the red player to move right of where
+# the match put it, after the caller pressed W; then checks that it went straight right.
+expect_red_moves_right() {
+    local deadline=$((SECONDS + 20)) got='' got_x got_y
+    while ((SECONDS <= deadline)); do
+        sleep 0.3
+        take_shot
+        got=$(sprite_of red)
+        if [ -n "$got" ]; then
+            read -r got_x got_y <<<"$got"
+            if ((got_x >= 160)); then
+                near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
+                ok "after W the red player moved right, to ($got_x, $got_y)"
+                return 0
+            fi
+        fi
+    done
+    fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+}
+
+# Waits up to 10 seconds for the screen to settle, presses Tab and waits up to 10 seconds for
+# the focus mark to appear: a frame with a black outer band and a white line inside.
+expect_focus_mark() {
+    local before="$work/before-tab.png" mark status deadline=$((SECONDS + 10))
+    # What Tab changes is told from a screen that has finished drawing the window.
+    take_shot
+    cp "$shot" "$before"
+    while :; do
+        sleep 0.2
+        take_shot
+        "$shotreader" same "$before" "$shot" && break
+        ((SECONDS <= deadline)) || fail "the screen keeps changing before Tab"
+        cp "$shot" "$before"
+    done
+    deadline=$((SECONDS + 10))
+    press Tab
+    while :; do
+        sleep 0.2
+        take_shot
+        mark=$("$shotreader" focusmark "$before" "$shot" "$(screen_bits)" "$scale")
+        status=$?
+        ((status != 2)) || fail "shotreader could not compare the screens before and after Tab"
+        [ -z "$mark" ] || break
+        ((SECONDS <= deadline)) || fail "Tab drew no focus mark: nothing on the screen turned black"
+    done
+    local w h x y
+    read -r w h x y <<<"$mark"
+    ((status == 0)) ||
+        fail "Tab turned ${w}x$h screen pixels at ($x, $y) black, but that is no focus mark: no white line inside its corner"
+    ok "Tab marks the focused button: a ${w}x$h frame at ($x, $y), black outside, white inside"
+}
