@@ -55,6 +55,8 @@ void QtMenuDialog::onControlsClick()
 
 void QtMenuDialog::onPlayersClick()
 {
+    // The names as the controls dialog has them now, which may have changed since last time.
+    m_players_dialog->showNames(m_controls_dialog->getControls().names);
     ShowChildInPlace(m_players_dialog);
 }
 

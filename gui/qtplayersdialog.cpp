@@ -3,8 +3,14 @@
 
 #include "qtplayersdialog.h"
 
+#include "focusmark.h"
 #include "pictures.h"
 #include "ui_qtplayersdialog.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QSizePolicy>
+#include <iterator>
 
 namespace tamo::qbbl {
 
@@ -13,15 +19,120 @@ QtPlayersDialog::QtPlayersDialog(QWidget* parent)
 {
     m_ui->setupUi(this);
     ShowSharpPicture(*m_ui->label_color_1, QStringLiteral(":/images/PlayerRed.png"));
-    ShowSharpPicture(*m_ui->label_type_1, QStringLiteral(":/images/Human.png"));
     ShowSharpPicture(*m_ui->label_color_2, QStringLiteral(":/images/PlayerBlue.png"));
-    ShowSharpPicture(*m_ui->label_type_2, QStringLiteral(":/images/Computer.png"));
     connect(m_ui->button_done, &QPushButton::clicked, this, &QtPlayersDialog::close);
+
+    m_choices.resize(2);
+    m_choices[0].type_button = m_ui->button_type_1;
+    m_choices[0].level_button = m_ui->button_level_1;
+    m_choices[1].type_button = m_ui->button_type_2;
+    m_choices[1].level_button = m_ui->button_level_2;
+    connect(m_ui->button_type_1, &QPushButton::clicked, this, &QtPlayersDialog::onType1);
+    connect(m_ui->button_type_2, &QPushButton::clicked, this, &QtPlayersDialog::onType2);
+    connect(m_ui->button_level_1, &QPushButton::clicked, this, &QtPlayersDialog::onLevel1);
+    connect(m_ui->button_level_2, &QPushButton::clicked, this, &QtPlayersDialog::onLevel2);
+    for (const Choice& choice : m_choices) {
+        for (QPushButton* button : {choice.type_button, choice.level_button}) {
+            FocusMark::Attach(button);
+            button->installEventFilter(this);
+        }
+        // A human's row has no level, but the columns keep their places.
+        QSizePolicy policy = choice.level_button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        choice.level_button->setSizePolicy(policy);
+        ShowChoice(choice);
+    }
 }
 
 QtPlayersDialog::~QtPlayersDialog()
 {
     delete m_ui;
+}
+
+Pilots QtPlayersDialog::getPilots() const
+{
+    Pilots pilots;
+    for (const Choice& choice : m_choices) {
+        pilots.push_back(choice.computer ? std::optional(choice.level) : std::nullopt);
+    }
+    return pilots;
+}
+
+void QtPlayersDialog::showNames(const std::vector<std::string>& names)
+{
+    QLabel* const labels[] = {m_ui->label_name_1, m_ui->label_name_2};
+    for (std::size_t i = 0; i != names.size() && i != std::size(labels); ++i) {
+        labels[i]->setText(QString::fromStdString(names[i]));
+    }
+}
+
+bool QtPlayersDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        return false;
+    }
+    const int step = key == Qt::Key_Right ? 1 : -1;
+    for (Choice& choice : m_choices) {
+        if (watched == choice.type_button) {
+            // Two types: back and on are the same step.
+            StepType(choice);
+            return true;
+        }
+        if (watched == choice.level_button) {
+            StepLevel(choice, step);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QtPlayersDialog::onType1()
+{
+    StepType(m_choices[0]);
+}
+
+void QtPlayersDialog::onType2()
+{
+    StepType(m_choices[1]);
+}
+
+void QtPlayersDialog::onLevel1()
+{
+    StepLevel(m_choices[0], 1);
+}
+
+void QtPlayersDialog::onLevel2()
+{
+    StepLevel(m_choices[1], 1);
+}
+
+void QtPlayersDialog::StepType(Choice& choice)
+{
+    choice.computer = !choice.computer;
+    ShowChoice(choice);
+}
+
+void QtPlayersDialog::StepLevel(Choice& choice, int step)
+{
+    const int count = static_cast<int>(std::size(all_levels));
+    const int index = (static_cast<int>(choice.level) + step + count) % count;
+    choice.level = all_levels[index];
+    ShowChoice(choice);
+}
+
+void QtPlayersDialog::ShowChoice(const Choice& choice)
+{
+    const QString type = choice.computer ? QStringLiteral("Computer") : QStringLiteral("Human");
+    choice.type_button->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(type)));
+    choice.type_button->setToolTip(type);
+    choice.type_button->setAccessibleName(type);
+    const std::string_view level = LevelName(choice.level);
+    choice.level_button->setText(QString::fromLatin1(level.data(), qsizetype(level.size())));
+    choice.level_button->setVisible(choice.computer);
 }
 
 } // namespace tamo::qbbl

@@ -3,7 +3,13 @@
 
 #pragma once
 
+#include "level.h"
 #include "qthideandshowdialog.h"
+
+#include <string>
+#include <vector>
+
+class QPushButton;
 
 namespace Ui {
 class QtQuabblePlayersDialog;
@@ -11,7 +17,9 @@ class QtQuabblePlayersDialog;
 
 namespace tamo::qbbl {
 
-// Shows who plays: a fixed table of the two players, their colours and types.
+// Who plays: each player's colour, whether a person or the computer steers it, the computer's
+// level and the player's name. Space or a click steps a choice on, Left and Right step it
+// back and on; Tab and the other arrows move between the choices.
 class QtPlayersDialog : public tamo::QtHideAndShowDialog
 {
     Q_OBJECT
@@ -20,8 +28,36 @@ public:
     explicit QtPlayersDialog(QWidget* parent = nullptr);
     ~QtPlayersDialog() override;
 
+    // The choices as they are at the moment of the call, one entry per player.
+    [[nodiscard]] Pilots getPilots() const;
+
+    // The names typed in the controls dialog, entry i for player i.
+    void showNames(const std::vector<std::string>& names);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onType1();
+    void onType2();
+    void onLevel1();
+    void onLevel2();
+
 private:
+    struct Choice
+    {
+        bool computer = false;
+        Level level = Level::normal; // kept while the player is human, for the next switch
+        QPushButton* type_button = nullptr;
+        QPushButton* level_button = nullptr;
+    };
+
+    void StepType(Choice& choice);
+    void StepLevel(Choice& choice, int step);
+    void ShowChoice(const Choice& choice);
+
     Ui::QtQuabblePlayersDialog* m_ui;
+    std::vector<Choice> m_choices;
 };
 
 } // namespace tamo::qbbl
