@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QtGlobal>
+
+class QIcon;
 class QLabel;
 class QString;
 
@@ -13,5 +16,9 @@ namespace tamo::qbbl {
 // same name with "@2x", scaled smoothly to ratios other than 2); elsewhere the label keeps the
 // picture its form gave it. Its size in the layout stays the picture's own.
 void ShowSharpPicture(QLabel& label, const QString& path);
+
+// The picture at `path` as an icon, as sharp as a screen of `ratio` device pixels per pixel
+// can show it, by the same rule.
+[[nodiscard]] QIcon SharpIcon(const QString& path, qreal ratio);
 
 } // namespace tamo::qbbl

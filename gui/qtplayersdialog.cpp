@@ -127,7 +127,8 @@ void QtPlayersDialog::StepLevel(Choice& choice, int step)
 void QtPlayersDialog::ShowChoice(const Choice& choice)
 {
     const QString type = choice.computer ? QStringLiteral("Computer") : QStringLiteral("Human");
-    choice.type_button->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(type)));
+    choice.type_button->setIcon(SharpIcon(QStringLiteral(":/images/%1.png").arg(type),
+                                          choice.type_button->devicePixelRatio()));
     choice.type_button->setToolTip(type);
     choice.type_button->setAccessibleName(type);
     const std::string_view level = LevelName(choice.level);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -83,6 +84,7 @@ private slots:
     void discsAtTheWindowsRatio();
     void picturesAtTheWindowsRatio_data();
     void picturesAtTheWindowsRatio();
+    void typePicturesAtTheWindowsRatio();
 };
 
 void TestHiDpi::initTestCase()
@@ -176,15 +178,9 @@ void TestHiDpi::picturesAtTheWindowsRatio_data()
     QTest::newRow("players, red") << "players"
                                   << "label_color_1"
                                   << "PlayerRed";
-    QTest::newRow("players, human") << "players"
-                                    << "label_type_1"
-                                    << "Human";
     QTest::newRow("players, blue") << "players"
                                    << "label_color_2"
                                    << "PlayerBlue";
-    QTest::newRow("players, computer") << "players"
-                                       << "label_type_2"
-                                       << "Computer";
     QTest::newRow("press key, left") << "press key"
                                      << "label_2"
                                      << "Human";
@@ -228,6 +224,27 @@ void TestHiDpi::picturesAtTheWindowsRatio()
         expected.setDevicePixelRatio(ratio);
     }
     QCOMPARE(shown.toImage(), expected.convertToFormat(shown.toImage().format()));
+}
+
+// The players dialog's type buttons show their picture as an icon: at every scale above 1 it
+// is drawn from the 2x picture, with as many device pixels as the scale asks for.
+void TestHiDpi::typePicturesAtTheWindowsRatio()
+{
+    QtPlayersDialog dialog;
+    for (const char* name : {"button_type_1", "button_type_2"}) {
+        auto* const button = testsupport::FormWidget<QPushButton>(dialog, QLatin1String(name));
+        QVERIFY2(button, name);
+        const qreal ratio = button->devicePixelRatio();
+        QCOMPARE(ratio, ScaleAsked());
+        const QPixmap shown = button->icon().pixmap(button->iconSize(), ratio);
+        QCOMPARE(shown.size(), (QSizeF(button->iconSize()) * ratio).toSize());
+        if (ratio == 1.0 || ratio == 2.0) {
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            const QImage expected(ratio == 1.0 ? QStringLiteral(":/images/Human.png")
+                                               : QStringLiteral(":/images/Human@2x.png"));
+            QCOMPARE(shown.toImage(), expected.convertToFormat(shown.toImage().format()));
+        }
+    }
 }
 
 QTEST_MAIN(TestHiDpi)
