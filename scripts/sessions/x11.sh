@@ -50,6 +50,12 @@ x11_start_server() {
         if wait_until --while "$X11_SERVER_PID" 15 grep -qs '^[0-9]' "$dir/display"; then
             export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
             unset WAYLAND_DISPLAY
+            # No session bus: this private display has no desktop whose services (accessibility,
+            # portals, notifications) a program could reach. Without an address, libdbus would
+            # start a bus for the display through dbus-launch wherever dbus-x11 is installed, a
+            # bus that outlives the program and a dbus-launch that sits in the caller's
+            # terminal, where Ctrl-C would end it out of order. "disabled:" names no bus at all.
+            export DBUS_SESSION_BUS_ADDRESS=disabled:
             return 0
         fi
         x11_stop_server

@@ -7,16 +7,52 @@
 # its whole foreground process group. The run must stop the game before its X server, say so
 # in one line of its own, exit with status 130 and leave no process, no listening port and no
 # temporary file behind.
-#   run-interrupt.sh PROGRAM SOURCE_DIR
-# Exits 77 (skipped) only where Xvfb cannot start.
+#   run-interrupt.sh PROGRAM SOURCE_DIR with-dbus-launch|without-dbus-launch
+# The machine's kind: a desktop's packages bring dbus-launch (dbus-x11), with which a program
+# on an X display that has no session bus starts one for it; other machines have none. With
+# "with-dbus-launch" the run finds one (the system's, or Debian's unpacked into the test's own
+# directory); with "without-dbus-launch" it finds none (the system's is hidden in a mount
+# namespace of the test's own, which needs root).
+# Exits 77 (skipped) only where Xvfb cannot start, or where dbus-launch is installed and cannot
+# be hidden.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: run-interrupt.sh PROGRAM SOURCE_DIR" >&2
+if [ $# -ne 3 ] || { [ "$3" != with-dbus-launch ] && [ "$3" != without-dbus-launch ]; }; then
+    echo "usage: run-interrupt.sh PROGRAM SOURCE_DIR with-dbus-launch|without-dbus-launch" >&2
     exit 2
 fi
 program=$1
 source=$2
+machine=$3
+
+# Every dbus-launch that libdbus could start: /usr/bin/dbus-launch, else the first on PATH.
+dbus_launches() {
+    local dir dirs
+    IFS=: read -ra dirs <<<"/usr/bin:$PATH"
+    for dir in "${dirs[@]}"; do
+        if [ -f "$dir/dbus-launch" ] && [ -x "$dir/dbus-launch" ]; then
+            echo "$dir/dbus-launch"
+        fi
+    done | awk '!seen[$0]++'
+}
+
+if [ "$machine" = without-dbus-launch ] && [ -n "$(dbus_launches)" ]; then
+    if [ -n "${QUABBLE_DBUS_LAUNCH_HIDDEN:-}" ]; then
+        echo "FAIL: dbus-launch is still there after hiding it: $(dbus_launches | tr '\n' ' ')"
+        exit 1
+    fi
+    if [ "$(id -u)" -ne 0 ] || ! command -v unshare >/dev/null 2>&1; then
+        echo "SKIP: dbus-launch is installed, and only root can hide it"
+        exit 77
+    fi
+    # Each one covered by an empty file that cannot run, in a mount namespace of this test's.
+    hide=()
+    while read -r path; do
+        hide+=("mount --bind /dev/null $(printf '%q' "$path") &&")
+    done < <(dbus_launches)
+    exec unshare --mount --propagation private env QUABBLE_DBUS_LAUNCH_HIDDEN=1 \
+        bash -c "${hide[*]}"' exec bash "$0" "$@"' "$0" "$@"
+fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quabble-interrupt.XXXXXX")
 script_pid=
@@ -54,6 +90,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/x11-asan.supp"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-lsan.supp"
 
+if [ "$machine" = with-dbus-launch ] && [ -z "$(dbus_launches)" ]; then
+    # Debian's own dbus-launch, unpacked for this run only: installing dbus-x11 would change the
+    # machine for everything else on it.
+    mkdir "$scratch/dbus-x11"
+    (cd "$scratch/dbus-x11" && apt-get download dbus-x11 >download.log 2>&1 &&
+        dpkg-deb -x dbus-x11_*.deb root) || {
+        cat "$scratch/dbus-x11/download.log" 2>/dev/null
+        fail "cannot get Debian's dbus-x11 to unpack (apt-get download dbus-x11)"
+    }
+    export PATH="$scratch/dbus-x11/root/usr/bin:$PATH"
+    [ -n "$(dbus_launches)" ] || fail "no dbus-launch in the unpacked dbus-x11"
+fi
+if [ "$machine" = with-dbus-launch ]; then
+    echo "dbus-launch for the run: $(dbus_launches | head -n 1)"
+else
+    echo "no dbus-launch for the run"
+fi
+
 mkdir "$scratch/tmp"
 mkfifo "$scratch/keys"
 # Held open for the whole run, so that the terminal never sees the end of its input.
@@ -63,7 +117,7 @@ exec 3<>"$scratch/keys"
 # exec makes run.sh the terminal's session leader whichever shell that is (dash would otherwise
 # stay in between, in the foreground group, and die of the Ctrl-C itself).
 set -m
-env -u DISPLAY -u WAYLAND_DISPLAY SHELL=/bin/sh TMPDIR="$scratch/tmp" QUABBLE_PROGRAM="$program" \
+env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS SHELL=/bin/sh TMPDIR="$scratch/tmp" QUABBLE_PROGRAM="$program" \
     script --quiet --return --command "exec $(printf '%q' "$source/run.sh")" /dev/null \
     <"$scratch/keys" >"$scratch/out" 2>&1 &
 script_pid=$!
@@ -93,6 +147,15 @@ work=${works[0]}
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY XAUTHORITY="$work/Xauthority"
 x11_wait_window Quabble 30 >/dev/null || fail "the menu did not appear on the run's X server"
+
+# Headless play has no session bus: nothing on one would reach the player over VNC, and a bus
+# that the game's first connection starts (dbus-launch) would outlive the game and have to be
+# stopped in order too.
+for pid in $(pgrep -x 'dbus-launch|dbus-daemon' || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then
+        fail "a session bus was started for the run's display: $(ps -o pid=,args= -p "$pid")"
+    fi
+done
 
 # What the run started: the processes of the terminal's session (whose leader is the shell that
 # script(1) started), and those that name the run's work directory, such as the X and VNC
