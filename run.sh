@@ -28,10 +28,9 @@ if [ -n "${QUABBLE_PROGRAM:-}" ]; then
     program=$QUABBLE_PROGRAM
 else
     "$root/scripts/install-deps.sh" play "${groups[@]}"
-    build_dir="$root/build-release"
-    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$build_dir" --target quabble --parallel "$(nproc)"
-    program="$build_dir/quabble"
+    # The "release" preset of CMakePresets.json, in build-release/.
+    (cd "$root" && cmake --preset release && cmake --build --preset release --parallel "$(nproc)")
+    program="$root/build-release/quabble"
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -16,23 +16,17 @@ seconds=${1:-60}
 scripts/install-deps.sh test
 
 build_dir=build-fuzz
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUABBLE_FUZZ=ON \
-    -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-cmake --build "$build_dir" --parallel "$(nproc)" --target fuzz_game
+# The "fuzz" preset: clang, libFuzzer and the sanitizers of ./test.sh --sanitize.
+cmake --preset fuzz
+cmake --build --preset fuzz --parallel "$(nproc)"
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp fuzz/corpus/* "$corpus"/
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# shellcheck source=SCRIPTDIR/sanitizers.sh
+source scripts/sanitizers.sh
 log="$build_dir/fuzz.log"
 status=0
 "$build_dir/fuzz/fuzz_game" -max_total_time="$seconds" -print_final_stats=1 \

@@ -11,7 +11,6 @@
 # runs reuse it. Also builds the argument-vector probe the Wine tests run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 
 scripts/install-deps.sh play windows
 
@@ -27,18 +26,10 @@ out="build-windows"
 build=$out/build
 mingw=x86_64-w64-mingw32
 
-# -static: libstdc++, libgcc and winpthread go into the program as well, not beside it.
-cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchains/$mingw.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt_prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=OFF \
-    -DQUABBLE_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-static
-cmake --build "$build" --parallel "$(nproc)" --target quabble quabble_argv_probe
+# The "windows" preset of CMakePresets.json, in build-windows/build, against that Qt. It links
+# with -static: libstdc++, libgcc and winpthread go into the program as well, not beside it.
+QUABBLE_WINDOWS_PREFIX="$qt_prefix" cmake --preset windows
+cmake --build --preset windows --parallel "$(nproc)"
 
 exe=$build/quabble.exe
 # The entry point must be the game's own WinMain (gui/winmain.cpp), not Qt's.
