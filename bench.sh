@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the benchmarks in Release and runs them all, with repeated runs, and prints tables of
-# figures (median, min and max). The X11 rows run under an Xvfb this script starts on a free
-# display and stops again. Installs what it needs on a fresh Debian 12 machine.
+# Builds the benchmarks in Release and runs them all, each repeated, and prints Google
+# Benchmark's aggregates of the repetitions (mean, median, standard deviation and coefficient of
+# variation). The X11 figures come from an Xvfb this script starts on a free display and stops
+# again. Installs what it needs on a fresh Debian 12 machine.
 #
-# Environment knobs: RUNS (runs of each configuration, default 7), FRAMES (frames measured per
-# run, default 250), STARTUP_RUNS (default 10), PROFILE (0 skips the instruction profiles taken
-# with callgrind, default 1), BUILD_DIR (default build-bench).
+# Environment knobs: RUNS (repetitions of the model and frame benchmarks, default 7), FRAMES
+# (frames measured per repetition, default 250), STARTUP_RUNS (default 10), PROFILE (0 skips the
+# instruction profiles taken with callgrind, default 1), BUILD_DIR (default build-bench).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -21,7 +22,8 @@ build_dir="${BUILD_DIR:-$root/build-bench}"
 
 scripts/install-deps.sh bench
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUABBLE_BUILD_BENCHMARKS=ON
+# The "bench" preset of CMakePresets.json, in BUILD_DIR.
+cmake --preset bench -B "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_frame bench_startup
 
 bench="$build_dir/bench"
@@ -35,28 +37,6 @@ unset QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCAL
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log="$work/stderr.log"
-results="$work/results.txt"
-: >"$results"
-
-# Prints "median (min–max)" of the numbers on standard input, with the given printf format.
-summary() {
-    sort -g | awk -v fmt="$1" '
-        { v[NR] = $1 }
-        END {
-            if (NR == 0) { printf "n/a"; exit }
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf fmt " (" fmt "–" fmt ")", m, v[1], v[NR]
-        }'
-}
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-# Reads one "key=value" field out of a result line.
-field() {
-    tr ' ' '\n' | sed -n "s/^$1=//p"
-}
 
 run_or_fail() {
     if ! "$@" 2>>"$log"; then
@@ -83,114 +63,38 @@ echo "Load average at start: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo "Runs: $runs per configuration, $frames frames per run; start-up: $startup_runs runs"
 echo
 
-echo "== Game model (CPU time per call, ns; $runs repetitions)"
+# Google Benchmark's own statistics over the repetitions, and only those.
+aggregates=(--benchmark_report_aggregates_only=true --benchmark_color=false)
+
+echo "== Game model (time per call; $runs repetitions)"
 run_or_fail env QT_QPA_PLATFORM=offscreen "$bench/bench_model" \
-    --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
-    --benchmark_format=csv >"$work/model.csv"
-echo "| Benchmark | CPU ns per call: median (min–max) |"
-echo "|---|---|"
-for name in $(awk -F, 'NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ { gsub(/"/, "", $1); print $1 }' \
-    "$work/model.csv" | awk '!seen[$0]++'); do
-    # Columns: name, iterations, real_time, cpu_time, time_unit, ...
-    cpu="$(awk -F, -v n="\"$name\"" '$1 == n && $5 ~ /ns/ { print $4 }' "$work/model.csv" | summary "%.1f")"
-    echo "| $name | $cpu |"
-done
+    --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true "${aggregates[@]}"
 echo
 
-echo "== Frame cost: game window vs floor (CPU µs per frame, user + system)"
+echo "== Frame cost: game window vs floor (CPU µs per frame, user + system; $runs repetitions of $frames frames)"
+echo "Time is the game window's; game_us and floor_us the two windows' in the same repetition,"
+echo "ratio the game's over the floor's."
 for platform in "${platforms[@]}"; do
-    for size in 640x400 1912x990; do
-        for scale in 1 2; do
-            w="${size%x*}"
-            h="${size#*x}"
-            for run in $(seq 1 "$runs"); do
-                # Alternate which one goes first, so that a drift in the machine's load
-                # does not always fall on the same side.
-                if [ $((run % 2)) -eq 1 ]; then order="game floor"; else order="floor game"; fi
-                for mode in $order; do
-                    line="$(run_or_fail env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR="$scale" \
-                        "$bench/bench_frame" "$mode" "$w" "$h" "$frames")"
-                    cpu="$(echo "$line" | field cpu_us_per_frame)"
-                    echo "frame $platform $size $scale $mode $cpu $run" >>"$results"
-                done
-            done
-        done
-    done
-done
-echo "| Platform | Size | Scale | Game µs/frame | Floor µs/frame | Ratio of medians | Ratio within each run pair |"
-echo "|---|---|---|---|---|---|---|"
-for platform in "${platforms[@]}"; do
-    for size in 640x400 1912x990; do
-        for scale in 1 2; do
-            pick() {
-                awk -v p="$platform" -v s="$size" -v c="$scale" -v m="$1" \
-                    '$1 == "frame" && $2 == p && $3 == s && $4 == c && $5 == m { print $6 }' "$results"
-            }
-            game="$(pick game | summary "%.0f")"
-            floor="$(pick floor | summary "%.0f")"
-            ratio="$(awk -v g="$(pick game | median)" -v f="$(pick floor | median)" \
-                'BEGIN { printf "%.2f", g / f }')"
-            # The game and the floor of one run ran back to back, under much the same load.
-            paired="$(awk -v p="$platform" -v s="$size" -v c="$scale" '
-                $1 == "frame" && $2 == p && $3 == s && $4 == c { cpu[$5, $7] = $6; runs[$7] = 1 }
-                END { for (r in runs) if (cpu["floor", r] > 0) print cpu["game", r] / cpu["floor", r] }
-            ' "$results" | summary "%.2f")"
-            echo "| $platform | $size | $scale | $game | $floor | $ratio | $paired |"
-        done
+    for scale in 1 2; do
+        echo
+        echo "-- $platform, scale $scale"
+        run_or_fail env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR="$scale" \
+            QUABBLE_BENCH_FRAMES="$frames" "$bench/bench_frame" \
+            --benchmark_repetitions="$runs" "${aggregates[@]}"
     done
 done
 echo
 
-echo "== Start-up: process start to the first painted frame, and peak resident memory"
+echo "== Start-up: process start to the first painted frame, and peak resident memory ($startup_runs repetitions)"
+echo "Time is the first painted frame; main_ms, app_ms, window_ms and shown_ms the ends of the"
+echo "steps before it (libraries loaded and main running, application and style sheet, window"
+echo "built, shown), in ms since the clock started; time_ratio the menu's over the empty dialog's"
+echo "in the same repetition, rss_added_mib what the menu adds to the peak resident memory."
 for platform in "${platforms[@]}"; do
-    for run in $(seq 1 "$startup_runs"); do
-        for mode in menu empty label; do
-            line="$(run_or_fail env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=1 \
-                "$bench/bench_startup" "$mode")"
-            steps=""
-            for key in first_paint_ms peak_rss_kib main_ms app_ms window_ms shown_ms; do
-                steps="$steps $(echo "$line" | field "$key")"
-            done
-            echo "startup $platform $mode$steps $(echo "$line" | field size)" >>"$results"
-        done
-    done
-done
-# Prints one column of the start-up results of the current platform and window.
-pick_startup() {
-    awk -v p="$platform" -v m="$mode" -v col="$1" \
-        '$1 == "startup" && $2 == p && $3 == m { print $col }' "$results"
-}
-echo "| Platform | Window | First paint ms | Peak RSS MiB |"
-echo "|---|---|---|---|"
-for platform in "${platforms[@]}"; do
-    for mode in menu empty label; do
-        ms="$(pick_startup 4 | summary "%.1f")"
-        rss="$(pick_startup 5 | awk '{ print $1 / 1024 }' | summary "%.1f")"
-        echo "| $platform | $mode | $ms | $rss |"
-    done
-done
-echo
-echo "Where the start-up time goes: medians, in ms since the clock started, of the end of each step."
-echo
-echo "| Platform | Window | Size | Libraries loaded, main runs | Application and style sheet | Window built | Shown | First frame painted |"
-echo "|---|---|---|---|---|---|---|---|"
-for platform in "${platforms[@]}"; do
-    for mode in menu empty label; do
-        size="$(pick_startup 10 | head -n 1)"
-        echo "| $platform | $mode | $size | $(pick_startup 6 | median) | $(pick_startup 7 | median) | $(pick_startup 8 | median) | $(pick_startup 9 | median) | $(pick_startup 4 | median) |"
-    done
-done
-echo
-echo "| Platform | Menu / empty, time (medians) | Menu − empty, peak RSS MiB (medians) |"
-echo "|---|---|---|"
-for platform in "${platforms[@]}"; do
-    med() {
-        awk -v p="$platform" -v m="$1" -v col="$2" \
-            '$1 == "startup" && $2 == p && $3 == m { print $col }' "$results" | median
-    }
-    awk -v p="$platform" -v mt="$(med menu 4)" -v et="$(med empty 4)" \
-        -v mr="$(med menu 5)" -v er="$(med empty 5)" \
-        'BEGIN { printf "| %s | %.2f | %.1f |\n", p, mt / et, (mr - er) / 1024 }'
+    echo
+    echo "-- $platform"
+    run_or_fail env QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR=1 "$bench/bench_startup" \
+        --benchmark_repetitions="$startup_runs" "${aggregates[@]}"
 done
 echo
 

@@ -4,9 +4,14 @@
 // CPU cost of one frame of the game window, against a floor: a window of the same size that
 // does nothing but paint one opaque pixmap on the same 20 ms timer.
 //
-// Usage: bench_frame game|floor WIDTH HEIGHT FRAMES [WARMUP_FRAMES]
-// Prints one line: mode, platform, scale, size, frames, CPU time per frame (the mean over the
-// measured frames, and the median frame) and wall time per frame.
+// bench_frame [Google Benchmark options]
+//   One benchmark per window size. Each repetition runs the floor and the game window for
+//   QUABBLE_BENCH_FRAMES frames (default 250) after QUABBLE_BENCH_WARMUP frames (default 25),
+//   the two in turn first, and reports the CPU time per frame of each and their ratio; the
+//   game's is the benchmark's time. --benchmark_repetitions and the aggregates give the
+//   statistics.
+// bench_frame game|floor WIDTH HEIGHT FRAMES [WARMUP_FRAMES]
+//   One window alone, for an instruction profile; prints its CPU time per frame.
 // The platform and the scale come from the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR).
 
 #include "arena.h"
@@ -23,18 +28,23 @@
 #include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 
 namespace {
+
+bool g_failed = false;
 
 constexpr int frame_ms = 20;
 
@@ -97,7 +107,8 @@ tamo::qbbl::Game DefaultGame(int width, int height)
 class FrameCounter : public QObject
 {
 public:
-    FrameCounter(int warmup, int frames) : m_warmup(warmup), m_frames(frames)
+    FrameCounter(int warmup, int frames, QEventLoop& loop)
+        : m_warmup(warmup), m_frames(frames), m_loop(loop)
     {
         m_per_frame.reserve(static_cast<std::size_t>(frames));
     }
@@ -131,13 +142,14 @@ private:
         m_cpu_last = now;
         if (m_count == m_warmup + m_frames) {
             m_wall_ns = m_wall.nsecsElapsed();
-            QCoreApplication::quit();
+            m_loop.quit();
         }
         ++m_count;
     }
 
     int m_warmup;
     int m_frames;
+    QEventLoop& m_loop;
     int m_count = 0;
     double m_cpu_first = 0.0;
     double m_cpu_last = 0.0;
@@ -146,40 +158,20 @@ private:
     QElapsedTimer m_wall;
 };
 
-int Usage()
+struct FrameCost
 {
-    std::fprintf(stderr, "usage: bench_frame game|floor WIDTH HEIGHT FRAMES [WARMUP_FRAMES]\n");
-    return 2;
-}
+    double mean_cpu_s = 0.0;
+    double median_cpu_s = 0.0;
+    double wall_s = 0.0;
+};
 
-} // namespace
-
-int main(int argc, char** argv)
+// Shows the window of the mode, runs it for warmup + frames frames and closes it again. An
+// empty result when its frame timer never starts.
+std::optional<FrameCost> RunWindow(const std::string& mode, int width, int height, int frames,
+                                   int warmup)
 {
-    QApplication application(argc, argv);
-    application.setStyleSheet(QString::fromLatin1(tamo::qbbl::style_sheet));
-
-    if (argc < 5) {
-        return Usage();
-    }
-    const std::string mode = argv[1];
-    const int width = std::atoi(argv[2]);
-    const int height = std::atoi(argv[3]);
-    const int frames = std::atoi(argv[4]);
-    const int warmup = argc > 5 ? std::atoi(argv[5]) : 25;
-    if ((mode != "game" && mode != "floor") || width <= 0 || height <= 0 || frames <= 0 ||
-        warmup < 0) {
-        return Usage();
-    }
-
-    // A window that never ticks must not hang the run.
-    const int limit_ms = 10000 + (warmup + frames) * frame_ms * 10;
-    QTimer::singleShot(limit_ms, [] {
-        std::fprintf(stderr, "bench_frame: no frames came within the time limit\n");
-        std::exit(3);
-    });
-
-    FrameCounter counter(warmup, frames);
+    QEventLoop loop;
+    FrameCounter counter(warmup, frames, loop);
     std::unique_ptr<QWidget> window;
     if (mode == "game") {
         auto game_window = std::make_unique<tamo::qbbl::QtMainDialog>(DefaultGame(width, height));
@@ -196,8 +188,7 @@ int main(int argc, char** argv)
             timer = testsupport::FindFrameTimer(*game_window);
         }
         if (timer == nullptr) {
-            std::fprintf(stderr, "bench_frame: the game window's frame timer did not start\n");
-            return 3;
+            return std::nullopt;
         }
         counter.Attach(timer);
         window = std::move(game_window);
@@ -208,18 +199,110 @@ int main(int argc, char** argv)
         floor_window->activateWindow();
         window = std::move(floor_window);
     }
-
-    const int status = QApplication::exec();
-    if (status != 0) {
-        return status;
+    // A window that never ticks must not hang the run.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    limit.start(10000 + (warmup + frames) * frame_ms * 10);
+    if (loop.exec() != 0) {
+        return std::nullopt;
     }
+    return FrameCost{counter.MeanCpu(), counter.MedianCpu(), counter.WallPerFrame()};
+}
 
-    const QByteArray platform = QGuiApplication::platformName().toLatin1();
-    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
-    std::printf("mode=%s platform=%s scale=%s size=%dx%d frames=%d cpu_us_per_frame=%.1f "
-                "median_cpu_us_per_frame=%.1f wall_ms_per_frame=%.3f\n",
-                mode.c_str(), platform.constData(), scale.isEmpty() ? "1" : scale.constData(),
-                width, height, frames, counter.MeanCpu() * 1e6, counter.MedianCpu() * 1e6,
-                counter.WallPerFrame() * 1e3);
+int EnvInt(const char* name, int fallback)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? fallback : value.toInt();
+}
+
+// One repetition: the floor and the game window, back to back under much the same load, in
+// turn first so that a drift in the machine's load does not always fall on the same side.
+void BM_Frame(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const int frames = EnvInt("QUABBLE_BENCH_FRAMES", 250);
+    const int warmup = EnvInt("QUABBLE_BENCH_WARMUP", 25);
+    static int repetition = 0;
+    for (auto _ : state) {
+        const bool floor_first = repetition++ % 2 == 0;
+        std::optional<FrameCost> floor;
+        std::optional<FrameCost> game;
+        if (floor_first) {
+            floor = RunWindow("floor", width, height, frames, warmup);
+        }
+        game = RunWindow("game", width, height, frames, warmup);
+        if (!floor_first) {
+            floor = RunWindow("floor", width, height, frames, warmup);
+        }
+        if (!floor || !game) {
+            g_failed = true;
+            state.SkipWithError("no frames came within the time limit");
+            return;
+        }
+        state.SetIterationTime(game->mean_cpu_s);
+        state.counters["game_us"] = game->mean_cpu_s * 1e6;
+        state.counters["floor_us"] = floor->mean_cpu_s * 1e6;
+        state.counters["ratio"] = game->mean_cpu_s / floor->mean_cpu_s;
+        state.counters["game_median_frame_us"] = game->median_cpu_s * 1e6;
+        state.counters["game_wall_ms"] = game->wall_s * 1e3;
+    }
+}
+// 640 x 400 is the arena dialog's default; 1912 x 990 the full screen of a 1920 x 1080 desktop.
+BENCHMARK(BM_Frame)
+    ->Args({640, 400})
+    ->Args({1912, 990})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bench_frame [benchmark options] | game|floor WIDTH HEIGHT "
+                         "FRAMES [WARMUP_FRAMES]\n");
+    return 2;
+}
+
+// One window alone, for an instruction profile.
+int Profile(int argc, char** argv)
+{
+    if (argc < 5) {
+        return Usage();
+    }
+    const std::string mode = argv[1];
+    const int width = std::atoi(argv[2]);
+    const int height = std::atoi(argv[3]);
+    const int frames = std::atoi(argv[4]);
+    const int warmup = argc > 5 ? std::atoi(argv[5]) : 25;
+    if (width <= 0 || height <= 0 || frames <= 0 || warmup < 0) {
+        return Usage();
+    }
+    const std::optional<FrameCost> cost = RunWindow(mode, width, height, frames, warmup);
+    if (!cost) {
+        std::fprintf(stderr, "bench_frame: no frames came within the time limit\n");
+        return 3;
+    }
+    std::printf("mode=%s frames=%d cpu_us_per_frame=%.1f\n", mode.c_str(), frames,
+                cost->mean_cpu_s * 1e6);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setStyleSheet(QString::fromLatin1(tamo::qbbl::style_sheet));
+    if (argc > 1 && (std::string(argv[1]) == "game" || std::string(argv[1]) == "floor")) {
+        return Profile(argc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return Usage();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // A benchmark that could not measure says so, and the run fails.
+    return g_failed ? 1 : 0;
 }

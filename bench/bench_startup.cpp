@@ -4,13 +4,16 @@
 // Start-up cost: from process start to the first painted frame of the main menu, against an
 // empty dialog with the same style sheet, and the peak resident memory of each.
 //
-// Usage: bench_startup menu|empty|label
-// "label" is the empty dialog with one line of text: the least a window that shows any text
-// costs, since the first text loads the font configuration.
-// The program starts itself again as a child, so that the clock starts before the new process
-// exists and the time covers loading the libraries too. The child prints one line: mode,
-// platform, window size, milliseconds from the start to the end of each step up to the first
-// painted frame, peak resident memory in KiB.
+// bench_startup [Google Benchmark options]
+//   One benchmark per window: "menu", "empty" and "label", the empty dialog with one line of
+//   text (the least a window that shows any text costs, since the first text loads the font
+//   configuration); and "menu_vs_empty", both in turn, for their ratio. Each repetition starts
+//   the program again as a child, so that the clock starts before the new process exists and
+//   the time covers loading the libraries too. The time to the first painted frame is the
+//   benchmark's time; the end of each step before it and the peak resident memory are counters.
+// bench_startup --child menu|empty|label START_NS
+//   The child: prints one line with the milliseconds from START_NS to the end of each step and
+//   its peak resident memory in KiB. Run alone (START_NS 0) for an instruction profile.
 
 #include "qtmenudialog.h"
 #include "stylesheet.h"
@@ -22,11 +25,15 @@
 #include <QSize>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,6 +43,8 @@
 extern char** environ;
 
 namespace {
+
+bool g_failed = false;
 
 std::int64_t MonotonicNs()
 {
@@ -126,9 +135,130 @@ int RunChild(int argc, char** argv, const std::string& mode, Steps& steps)
     return QApplication::exec();
 }
 
+// The child's line, "key=value" pairs, by key.
+using Report = std::map<std::string, std::string>;
+
+std::optional<Report> RunChildProcess(const char* self_path, const std::string& mode)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    std::string program = self_path;
+    std::string child_flag = "--child";
+    std::string child_mode = mode;
+    // The clock starts just before the new process is made.
+    std::string start = std::to_string(MonotonicNs());
+    char* child_argv[] = {program.data(), child_flag.data(), child_mode.data(), start.data(),
+                          nullptr};
+    // The same binary, through /proc, so that no path lookup can pick another one.
+    char self[] = "/proc/self/exe";
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, child_argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    std::string line;
+    if (spawned == 0) {
+        char buffer[512];
+        ssize_t n = 0;
+        while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
+            line.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    close(pipe_ends[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    Report report;
+    std::istringstream fields(line);
+    std::string field;
+    while (fields >> field) {
+        const auto at = field.find('=');
+        if (at != std::string::npos) {
+            report[field.substr(0, at)] = field.substr(at + 1);
+        }
+    }
+    return report;
+}
+
+double Number(const Report& report, const std::string& key)
+{
+    const auto found = report.find(key);
+    return found == report.end() ? 0.0 : std::atof(found->second.c_str());
+}
+
+const char* g_self = nullptr;
+
+void BM_Startup(benchmark::State& state, const std::string& mode)
+{
+    for (auto _ : state) {
+        const std::optional<Report> report = RunChildProcess(g_self, mode);
+        if (!report) {
+            g_failed = true;
+            state.SkipWithError("the child did not report its first frame");
+            return;
+        }
+        state.SetIterationTime(Number(*report, "first_paint_ms") * 1e-3);
+        for (const char* step : {"main_ms", "app_ms", "window_ms", "shown_ms"}) {
+            state.counters[step] = Number(*report, step);
+        }
+        state.counters["peak_rss_mib"] = Number(*report, "peak_rss_kib") / 1024.0;
+    }
+}
+BENCHMARK_CAPTURE(BM_Startup, menu, std::string("menu"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, empty, std::string("empty"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, label, std::string("label"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The menu and the empty dialog back to back, in turn first: the menu's time over the empty
+// dialog's, and what the menu adds to the peak resident memory.
+void BM_MenuVsEmpty(benchmark::State& state)
+{
+    static int repetition = 0;
+    for (auto _ : state) {
+        const bool menu_first = repetition++ % 2 == 0;
+        std::optional<Report> menu;
+        std::optional<Report> empty;
+        if (menu_first) {
+            menu = RunChildProcess(g_self, "menu");
+        }
+        empty = RunChildProcess(g_self, "empty");
+        if (!menu_first) {
+            menu = RunChildProcess(g_self, "menu");
+        }
+        if (!menu || !empty) {
+            g_failed = true;
+            state.SkipWithError("a child did not report its first frame");
+            return;
+        }
+        const double menu_ms = Number(*menu, "first_paint_ms");
+        const double empty_ms = Number(*empty, "first_paint_ms");
+        state.SetIterationTime(menu_ms * 1e-3);
+        state.counters["time_ratio"] = menu_ms / empty_ms;
+        state.counters["rss_added_mib"] =
+            (Number(*menu, "peak_rss_kib") - Number(*empty, "peak_rss_kib")) / 1024.0;
+    }
+}
+BENCHMARK(BM_MenuVsEmpty)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_startup menu|empty|label\n");
+    std::fprintf(stderr,
+                 "usage: bench_startup [benchmark options] | --child menu|empty|label START_NS\n");
     return 2;
 }
 
@@ -138,36 +268,22 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--child") {
         const std::string mode = argv[2];
+        if (mode != "menu" && mode != "empty" && mode != "label") {
+            return Usage();
+        }
         Steps steps;
         steps.start_ns = std::atoll(argv[3]);
         steps.main_ms = steps.Now();
         int child_argc = 1;
         return RunChild(child_argc, argv, mode, steps);
     }
-    if (argc != 2) {
+    g_self = argv[0];
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return Usage();
     }
-    const std::string mode = argv[1];
-    if (mode != "menu" && mode != "empty" && mode != "label") {
-        return Usage();
-    }
-
-    std::string child_flag = "--child";
-    std::string child_mode = mode;
-    // The clock starts just before the new process is made.
-    std::string start = std::to_string(MonotonicNs());
-    char* child_argv[] = {argv[0], child_flag.data(), child_mode.data(), start.data(), nullptr};
-    // The same binary, through /proc, so that no path lookup can pick another one.
-    char self[] = "/proc/self/exe";
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, child_argv, environ) != 0) {
-        std::perror("bench_startup: posix_spawn");
-        return 1;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        std::fprintf(stderr, "bench_startup: the child did not exit normally\n");
-        return 1;
-    }
-    return WEXITSTATUS(status);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // A benchmark that could not measure says so, and the run fails.
+    return g_failed ? 1 : 0;
 }
