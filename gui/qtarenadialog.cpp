@@ -3,30 +3,22 @@
 
 #include "qtarenadialog.h"
 
-#include "ui_qtarenadialog.h"
-
 #include <QRect>
 #include <QScreen>
 
 namespace tamo::qbbl {
 
-QtArenaDialog::QtArenaDialog(QWidget* parent)
-    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleArenaDialog)
+QtArenaDialog::QtArenaDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent)
 {
-    m_ui->setupUi(this);
-    connect(m_ui->button_done, &QPushButton::clicked, this, &QtArenaDialog::close);
-}
-
-QtArenaDialog::~QtArenaDialog()
-{
-    delete m_ui;
+    m_ui.setupUi(this);
+    connect(m_ui.button_done, &QPushButton::clicked, this, &QtArenaDialog::close);
 }
 
 ArenaSettings QtArenaDialog::getArenaSettings() const
 {
     ArenaSettings settings;
 
-    switch (m_ui->box_formation->currentIndex()) {
+    switch (m_ui.box_formation->currentIndex()) {
     case 0:
         settings.formation = Formation::line;
         break;
@@ -38,7 +30,7 @@ ArenaSettings QtArenaDialog::getArenaSettings() const
         break;
     }
 
-    switch (m_ui->box_friction->currentIndex()) {
+    switch (m_ui.box_friction->currentIndex()) {
     case 0:
         settings.friction = 1.0;
         break;
@@ -50,10 +42,10 @@ ArenaSettings QtArenaDialog::getArenaSettings() const
         break;
     }
 
-    settings.n_balls = m_ui->box_nballs->currentIndex() == 0 ? 1 : 2;
-    settings.n_obstacles = m_ui->box_obstacles->currentIndex() == 0 ? 0 : 2;
+    settings.n_balls = m_ui.box_nballs->currentIndex() == 0 ? 1 : 2;
+    settings.n_obstacles = m_ui.box_obstacles->currentIndex() == 0 ? 0 : 2;
 
-    if (m_ui->box_screen_size->currentIndex() == 0) {
+    if (m_ui.box_screen_size->currentIndex() == 0) {
         // Room for the window frame and title bar, so the whole arena stays on the screen.
         const QRect available = screen()->availableGeometry();
         settings.screen_width = available.width() - 8;

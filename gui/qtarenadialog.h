@@ -5,10 +5,7 @@
 
 #include "qthideandshowdialog.h"
 #include "settings.h"
-
-namespace Ui {
-class QtQuabbleArenaDialog;
-} // namespace Ui
+#include "ui_qtarenadialog.h"
 
 namespace tamo::qbbl {
 
@@ -20,13 +17,12 @@ class QtArenaDialog : public tamo::QtHideAndShowDialog
 
 public:
     explicit QtArenaDialog(QWidget* parent = nullptr);
-    ~QtArenaDialog() override;
 
     // Reads the selections as they are now; "Full screen" asks the dialog's screen each time.
     [[nodiscard]] ArenaSettings getArenaSettings() const;
 
 private:
-    Ui::QtQuabbleArenaDialog* m_ui;
+    Ui::QtQuabbleArenaDialog m_ui;
 };
 
 } // namespace tamo::qbbl

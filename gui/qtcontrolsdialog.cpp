@@ -5,7 +5,6 @@
 
 #include "focusmark.h"
 #include "qtpresskeydialog.h"
-#include "ui_qtcontrolsdialog.h"
 
 #include <QKeySequence>
 
@@ -20,34 +19,28 @@ QString keyName(int key)
 
 } // namespace
 
-QtControlsDialog::QtControlsDialog(QWidget* parent)
-    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleControlsDialog)
+QtControlsDialog::QtControlsDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent)
 {
-    m_ui->setupUi(this);
-    connect(m_ui->button_done, &QPushButton::clicked, this, &QtControlsDialog::close);
+    m_ui.setupUi(this);
+    connect(m_ui.button_done, &QPushButton::clicked, this, &QtControlsDialog::close);
 
     m_keys_accel.push_back(Qt::Key_W);
     m_keys_accel.push_back(Qt::Key_Up);
     m_keys_turn.push_back(Qt::Key_D);
     m_keys_turn.push_back(Qt::Key_Right);
 
-    connect(m_ui->button_accelerate_1, &QPushButton::clicked, this,
-            &QtControlsDialog::onAccelerate1);
-    connect(m_ui->button_accelerate_2, &QPushButton::clicked, this,
-            &QtControlsDialog::onAccelerate2);
-    connect(m_ui->button_turn_1, &QPushButton::clicked, this, &QtControlsDialog::onTurn1);
-    connect(m_ui->button_turn_2, &QPushButton::clicked, this, &QtControlsDialog::onTurn2);
-    for (QPushButton* button : {m_ui->button_accelerate_1, m_ui->button_turn_1,
-                                m_ui->button_accelerate_2, m_ui->button_turn_2}) {
+    connect(m_ui.button_accelerate_1, &QPushButton::clicked, this,
+            [this] { AskKey(m_keys_accel[0]); });
+    connect(m_ui.button_accelerate_2, &QPushButton::clicked, this,
+            [this] { AskKey(m_keys_accel[1]); });
+    connect(m_ui.button_turn_1, &QPushButton::clicked, this, [this] { AskKey(m_keys_turn[0]); });
+    connect(m_ui.button_turn_2, &QPushButton::clicked, this, [this] { AskKey(m_keys_turn[1]); });
+    for (QPushButton* button : {m_ui.button_accelerate_1, m_ui.button_turn_1,
+                                m_ui.button_accelerate_2, m_ui.button_turn_2}) {
         FocusMark::Attach(button);
     }
 
     showKeys();
-}
-
-QtControlsDialog::~QtControlsDialog()
-{
-    delete m_ui;
 }
 
 Controls QtControlsDialog::getControls() const
@@ -59,47 +52,17 @@ Controls QtControlsDialog::getControls() const
     return controls;
 }
 
-void QtControlsDialog::onAccelerate1()
-{
-    AskKey(m_keys_accel[0]);
-}
-
-void QtControlsDialog::onAccelerate2()
-{
-    AskKey(m_keys_accel[1]);
-}
-
-void QtControlsDialog::onTurn1()
-{
-    AskKey(m_keys_turn[0]);
-}
-
-void QtControlsDialog::onTurn2()
-{
-    AskKey(m_keys_turn[1]);
-}
-
 void QtControlsDialog::showKeys()
 {
-    m_ui->button_accelerate_1->setText(keyName(m_keys_accel[0]));
-    m_ui->button_accelerate_2->setText(keyName(m_keys_accel[1]));
-    m_ui->button_turn_1->setText(keyName(m_keys_turn[0]));
-    m_ui->button_turn_2->setText(keyName(m_keys_turn[1]));
-}
-
-std::vector<int> QtControlsDialog::getKeysAccel() const
-{
-    return m_keys_accel;
-}
-
-std::vector<int> QtControlsDialog::getKeysTurn() const
-{
-    return m_keys_turn;
+    m_ui.button_accelerate_1->setText(keyName(m_keys_accel[0]));
+    m_ui.button_accelerate_2->setText(keyName(m_keys_accel[1]));
+    m_ui.button_turn_1->setText(keyName(m_keys_turn[0]));
+    m_ui.button_turn_2->setText(keyName(m_keys_turn[1]));
 }
 
 std::vector<std::string> QtControlsDialog::getNames() const
 {
-    return {m_ui->edit_name1->text().toStdString(), m_ui->edit_name2->text().toStdString()};
+    return {m_ui.edit_name1->text().toStdString(), m_ui.edit_name2->text().toStdString()};
 }
 
 void QtControlsDialog::AskKey(int& key)

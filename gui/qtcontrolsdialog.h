@@ -5,13 +5,10 @@
 
 #include "qthideandshowdialog.h"
 #include "settings.h"
+#include "ui_qtcontrolsdialog.h"
 
 #include <string>
 #include <vector>
-
-namespace Ui {
-class QtQuabbleControlsDialog;
-} // namespace Ui
 
 namespace tamo::qbbl {
 
@@ -23,26 +20,19 @@ class QtControlsDialog : public tamo::QtHideAndShowDialog
 
 public:
     explicit QtControlsDialog(QWidget* parent = nullptr);
-    ~QtControlsDialog() override;
 
     // The bindings and the names as they are at the moment of the call.
     [[nodiscard]] Controls getControls() const;
 
-private slots:
-    void onAccelerate1();
-    void onAccelerate2();
-    void onTurn1();
-    void onTurn2();
-    void showKeys();
-    std::vector<int> getKeysAccel() const;
-    std::vector<int> getKeysTurn() const;
-    std::vector<std::string> getNames() const;
-
 private:
+    // Writes the four key names onto the key buttons.
+    void showKeys();
+    [[nodiscard]] std::vector<std::string> getNames() const;
+
     // Opens a press-key dialog and, once it closes, stores the key pressed there in the entry.
     void AskKey(int& key);
 
-    Ui::QtQuabbleControlsDialog* m_ui;
+    Ui::QtQuabbleControlsDialog m_ui;
     // Two entries each, one per player, never resized: AskKey writes through a reference.
     std::vector<int> m_keys_accel;
     std::vector<int> m_keys_turn;

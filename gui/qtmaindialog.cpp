@@ -3,8 +3,6 @@
 
 #include "qtmaindialog.h"
 
-#include "ui_qtmaindialog.h"
-
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
@@ -59,14 +57,13 @@ QPixmap Background(int width, int height, qreal ratio)
 } // namespace
 
 QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
-    : QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleMainDialog),
-      m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
-      m_timer(new QTimer(this)), m_countdown_timer(new QTimer(this)), m_game(game)
+    : QtHideAndShowDialog(parent),
+      m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())), m_game(game)
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_ui->setupUi(this);
+    m_ui.setupUi(this);
     setGeometry(0, 0, m_game.GetWidth(), m_game.GetHeight());
 
     // Centred by the arena's size: the form's minimum size still holds until the next line.
@@ -74,16 +71,9 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
          QRect(0, 0, m_game.GetWidth(), m_game.GetHeight()).center());
     setFixedSize(m_game.GetWidth(), m_game.GetHeight());
 
-    connect(m_timer, &QTimer::timeout, this, &QtMainDialog::onTimer);
-    connect(m_countdown_timer, &QTimer::timeout, this, &QtMainDialog::onCountdownTimer);
-    m_countdown_timer->start(countdown_ms);
-}
-
-QtMainDialog::~QtMainDialog()
-{
-    m_timer->stop();
-    m_countdown_timer->stop();
-    delete m_ui;
+    connect(&m_timer, &QTimer::timeout, this, &QtMainDialog::onTimer);
+    connect(&m_countdown_timer, &QTimer::timeout, this, &QtMainDialog::onCountdownTimer);
+    m_countdown_timer.start(countdown_ms);
 }
 
 void QtMainDialog::keyPressEvent(QKeyEvent* event)
@@ -125,8 +115,8 @@ void QtMainDialog::onTimer()
 
 void QtMainDialog::onCountdownTimer()
 {
-    m_countdown_timer->stop();
-    m_timer->start(frame_ms);
+    m_countdown_timer.stop();
+    m_timer.start(frame_ms);
 }
 
 } // namespace tamo::qbbl

@@ -5,15 +5,11 @@
 
 #include "game.h"
 #include "qthideandshowdialog.h"
+#include "ui_qtmaindialog.h"
 
 #include <QPixmap>
 #include <QStaticText>
-
-class QTimer;
-
-namespace Ui {
-class QtQuabbleMainDialog;
-}
+#include <QTimer>
 
 namespace tamo::qbbl {
 
@@ -25,7 +21,6 @@ class QtMainDialog : public QtHideAndShowDialog
 
 public:
     explicit QtMainDialog(const Game& game, QWidget* parent = nullptr);
-    ~QtMainDialog() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,10 +31,11 @@ private slots:
     void onCountdownTimer();
 
 private:
-    Ui::QtQuabbleMainDialog* m_ui;
+    Ui::QtQuabbleMainDialog m_ui;
     QPixmap m_background;
-    QTimer* m_timer;
-    QTimer* m_countdown_timer;
+    // Children of the window as well, where the tests look for a running frame timer.
+    QTimer m_timer{this};
+    QTimer m_countdown_timer{this};
     Game m_game;
     // The two counters laid out once per value rather than on every frame.
     QStaticText m_red_goals_text;

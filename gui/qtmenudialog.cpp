@@ -13,44 +13,34 @@
 #include "qtmaindialog.h"
 #include "qtplayersdialog.h"
 #include "settings.h"
-#include "ui_qtmenudialog.h"
 
 namespace tamo::qbbl {
 
 QtMenuDialog::QtMenuDialog(QWidget* parent)
-    : QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabbleMenuDialog),
-      m_controls_dialog(new QtControlsDialog(this)), m_players_dialog(new QtPlayersDialog(this)),
-      m_arena_dialog(new QtArenaDialog(this))
+    : QtHideAndShowDialog(parent), m_controls_dialog(new QtControlsDialog(this)),
+      m_players_dialog(new QtPlayersDialog(this)), m_arena_dialog(new QtArenaDialog(this))
 {
-    m_ui->setupUi(this);
-    ShowSharpPicture(*m_ui->label, QStringLiteral(":/images/PlayerRed.png"));
-    ShowSharpPicture(*m_ui->label_2, QStringLiteral(":/images/PlayerBlue.png"));
-    ShowSharpPicture(*m_ui->label_3, QStringLiteral(":/images/Human.png"));
-    ShowSharpPicture(*m_ui->label_4, QStringLiteral(":/images/Human.png"));
-    ShowSharpPicture(*m_ui->label_8, QStringLiteral(":/images/T.png"));
-    ShowSharpPicture(*m_ui->label_7, QStringLiteral(":/images/T.png"));
-    connect(m_ui->button_set_controls, &QPushButton::clicked, this, &QtMenuDialog::onControlsClick);
-    connect(m_ui->button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
-    connect(m_ui->button_set_arena, &QPushButton::clicked, this, &QtMenuDialog::onArenaClick);
-    connect(m_ui->button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
-    connect(m_ui->button_about, &QPushButton::clicked, this, &QtMenuDialog::onAboutClick);
-    connect(m_ui->button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
+    m_ui.setupUi(this);
+    ShowSharpPicture(*m_ui.label, QStringLiteral(":/images/PlayerRed.png"));
+    ShowSharpPicture(*m_ui.label_2, QStringLiteral(":/images/PlayerBlue.png"));
+    ShowSharpPicture(*m_ui.label_3, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui.label_4, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui.label_8, QStringLiteral(":/images/T.png"));
+    ShowSharpPicture(*m_ui.label_7, QStringLiteral(":/images/T.png"));
+    connect(m_ui.button_set_controls, &QPushButton::clicked, this,
+            [this] { ShowChildInPlace(m_controls_dialog); });
+    connect(m_ui.button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
+    connect(m_ui.button_set_arena, &QPushButton::clicked, this,
+            [this] { ShowChildInPlace(m_arena_dialog); });
+    connect(m_ui.button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
+    connect(m_ui.button_about, &QPushButton::clicked, this, [this] { OpenAboutBox(this); });
+    connect(m_ui.button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
 
     for (QPushButton* button :
-         {m_ui->button_set_controls, m_ui->button_set_players, m_ui->button_set_arena,
-          m_ui->button_start, m_ui->button_about, m_ui->button_quit}) {
+         {m_ui.button_set_controls, m_ui.button_set_players, m_ui.button_set_arena,
+          m_ui.button_start, m_ui.button_about, m_ui.button_quit}) {
         FocusMark::Attach(button);
     }
-}
-
-QtMenuDialog::~QtMenuDialog()
-{
-    delete m_ui;
-}
-
-void QtMenuDialog::onControlsClick()
-{
-    ShowChildInPlace(m_controls_dialog);
 }
 
 void QtMenuDialog::onPlayersClick()
@@ -58,11 +48,6 @@ void QtMenuDialog::onPlayersClick()
     // The names as the controls dialog has them now, which may have changed since last time.
     m_players_dialog->showNames(m_controls_dialog->getControls().names);
     ShowChildInPlace(m_players_dialog);
-}
-
-void QtMenuDialog::onArenaClick()
-{
-    ShowChildInPlace(m_arena_dialog);
 }
 
 void QtMenuDialog::onStartClick()
@@ -79,11 +64,6 @@ void QtMenuDialog::onStartClick()
     auto* window = new QtMainDialog(game, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     ShowChildInPlace(window);
-}
-
-void QtMenuDialog::onAboutClick()
-{
-    OpenAboutBox(this);
 }
 
 } // namespace tamo::qbbl

@@ -4,10 +4,7 @@
 #pragma once
 
 #include "qthideandshowdialog.h"
-
-namespace Ui {
-class QtQuabbleMenuDialog;
-}
+#include "ui_qtmenudialog.h"
 
 namespace tamo::qbbl {
 
@@ -23,17 +20,13 @@ class QtMenuDialog : public QtHideAndShowDialog
 
 public:
     explicit QtMenuDialog(QWidget* parent = nullptr);
-    ~QtMenuDialog() override;
 
 private slots:
-    void onControlsClick();
     void onPlayersClick();
-    void onArenaClick();
     void onStartClick();
-    void onAboutClick();
 
 private:
-    Ui::QtQuabbleMenuDialog* m_ui;
+    Ui::QtQuabbleMenuDialog m_ui;
     QtControlsDialog* m_controls_dialog;
     QtPlayersDialog* m_players_dialog;
     QtArenaDialog* m_arena_dialog;

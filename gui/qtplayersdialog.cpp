@@ -5,7 +5,6 @@
 
 #include "focusmark.h"
 #include "pictures.h"
-#include "ui_qtplayersdialog.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -14,23 +13,24 @@
 
 namespace tamo::qbbl {
 
-QtPlayersDialog::QtPlayersDialog(QWidget* parent)
-    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabblePlayersDialog)
+QtPlayersDialog::QtPlayersDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent)
 {
-    m_ui->setupUi(this);
-    ShowSharpPicture(*m_ui->label_color_1, QStringLiteral(":/images/PlayerRed.png"));
-    ShowSharpPicture(*m_ui->label_color_2, QStringLiteral(":/images/PlayerBlue.png"));
-    connect(m_ui->button_done, &QPushButton::clicked, this, &QtPlayersDialog::close);
+    m_ui.setupUi(this);
+    ShowSharpPicture(*m_ui.label_color_1, QStringLiteral(":/images/PlayerRed.png"));
+    ShowSharpPicture(*m_ui.label_color_2, QStringLiteral(":/images/PlayerBlue.png"));
+    connect(m_ui.button_done, &QPushButton::clicked, this, &QtPlayersDialog::close);
 
     m_choices.resize(2);
-    m_choices[0].type_button = m_ui->button_type_1;
-    m_choices[0].level_button = m_ui->button_level_1;
-    m_choices[1].type_button = m_ui->button_type_2;
-    m_choices[1].level_button = m_ui->button_level_2;
-    connect(m_ui->button_type_1, &QPushButton::clicked, this, &QtPlayersDialog::onType1);
-    connect(m_ui->button_type_2, &QPushButton::clicked, this, &QtPlayersDialog::onType2);
-    connect(m_ui->button_level_1, &QPushButton::clicked, this, &QtPlayersDialog::onLevel1);
-    connect(m_ui->button_level_2, &QPushButton::clicked, this, &QtPlayersDialog::onLevel2);
+    m_choices[0].type_button = m_ui.button_type_1;
+    m_choices[0].level_button = m_ui.button_level_1;
+    m_choices[1].type_button = m_ui.button_type_2;
+    m_choices[1].level_button = m_ui.button_level_2;
+    connect(m_ui.button_type_1, &QPushButton::clicked, this, [this] { StepType(m_choices[0]); });
+    connect(m_ui.button_type_2, &QPushButton::clicked, this, [this] { StepType(m_choices[1]); });
+    connect(m_ui.button_level_1, &QPushButton::clicked, this,
+            [this] { StepLevel(m_choices[0], 1); });
+    connect(m_ui.button_level_2, &QPushButton::clicked, this,
+            [this] { StepLevel(m_choices[1], 1); });
     for (const Choice& choice : m_choices) {
         for (QPushButton* button : {choice.type_button, choice.level_button}) {
             FocusMark::Attach(button);
@@ -44,11 +44,6 @@ QtPlayersDialog::QtPlayersDialog(QWidget* parent)
     }
 }
 
-QtPlayersDialog::~QtPlayersDialog()
-{
-    delete m_ui;
-}
-
 Pilots QtPlayersDialog::getPilots() const
 {
     Pilots pilots;
@@ -60,7 +55,7 @@ Pilots QtPlayersDialog::getPilots() const
 
 void QtPlayersDialog::showNames(const std::vector<std::string>& names)
 {
-    QLabel* const labels[] = {m_ui->label_name_1, m_ui->label_name_2};
+    QLabel* const labels[] = {m_ui.label_name_1, m_ui.label_name_2};
     for (std::size_t i = 0; i != names.size() && i != std::size(labels); ++i) {
         labels[i]->setText(QString::fromStdString(names[i]));
     }
@@ -88,26 +83,6 @@ bool QtPlayersDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return false;
-}
-
-void QtPlayersDialog::onType1()
-{
-    StepType(m_choices[0]);
-}
-
-void QtPlayersDialog::onType2()
-{
-    StepType(m_choices[1]);
-}
-
-void QtPlayersDialog::onLevel1()
-{
-    StepLevel(m_choices[0], 1);
-}
-
-void QtPlayersDialog::onLevel2()
-{
-    StepLevel(m_choices[1], 1);
 }
 
 void QtPlayersDialog::StepType(Choice& choice)

@@ -5,15 +5,12 @@
 
 #include "level.h"
 #include "qthideandshowdialog.h"
+#include "ui_qtplayersdialog.h"
 
 #include <string>
 #include <vector>
 
 class QPushButton;
-
-namespace Ui {
-class QtQuabblePlayersDialog;
-} // namespace Ui
 
 namespace tamo::qbbl {
 
@@ -26,7 +23,6 @@ class QtPlayersDialog : public tamo::QtHideAndShowDialog
 
 public:
     explicit QtPlayersDialog(QWidget* parent = nullptr);
-    ~QtPlayersDialog() override;
 
     // The choices as they are at the moment of the call, one entry per player.
     [[nodiscard]] Pilots getPilots() const;
@@ -36,12 +32,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private slots:
-    void onType1();
-    void onType2();
-    void onLevel1();
-    void onLevel2();
 
 private:
     struct Choice
@@ -56,7 +46,7 @@ private:
     void StepLevel(Choice& choice, int step);
     void ShowChoice(const Choice& choice);
 
-    Ui::QtQuabblePlayersDialog* m_ui;
+    Ui::QtQuabblePlayersDialog m_ui;
     std::vector<Choice> m_choices;
 };
 

@@ -4,23 +4,16 @@
 #include "qtpresskeydialog.h"
 
 #include "pictures.h"
-#include "ui_qtpresskeydialog.h"
 
 #include <QKeyEvent>
 
 namespace tamo::qbbl {
 
-QtPressKeyDialog::QtPressKeyDialog(QWidget* parent)
-    : tamo::QtHideAndShowDialog(parent), m_ui(new Ui::QtQuabblePressKeyDialog), m_key(0)
+QtPressKeyDialog::QtPressKeyDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent), m_key(0)
 {
-    m_ui->setupUi(this);
-    ShowSharpPicture(*m_ui->label_2, QStringLiteral(":/images/Human.png"));
-    ShowSharpPicture(*m_ui->label_3, QStringLiteral(":/images/Human.png"));
-}
-
-QtPressKeyDialog::~QtPressKeyDialog()
-{
-    delete m_ui;
+    m_ui.setupUi(this);
+    ShowSharpPicture(*m_ui.label_2, QStringLiteral(":/images/Human.png"));
+    ShowSharpPicture(*m_ui.label_3, QStringLiteral(":/images/Human.png"));
 }
 
 int QtPressKeyDialog::GetKey() const noexcept

@@ -4,10 +4,7 @@
 #pragma once
 
 #include "qthideandshowdialog.h"
-
-namespace Ui {
-class QtQuabblePressKeyDialog;
-} // namespace Ui
+#include "ui_qtpresskeydialog.h"
 
 namespace tamo::qbbl {
 
@@ -18,7 +15,6 @@ class QtPressKeyDialog : public tamo::QtHideAndShowDialog
 
 public:
     explicit QtPressKeyDialog(QWidget* parent = nullptr);
-    ~QtPressKeyDialog() override;
 
     // The captured key code, or 0 when the dialog closed without one.
     [[nodiscard]] int GetKey() const noexcept;
@@ -27,7 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Ui::QtQuabblePressKeyDialog* m_ui;
+    Ui::QtQuabblePressKeyDialog m_ui;
     int m_key;
 };
 

@@ -44,7 +44,6 @@ class TestControlsDialog : public QObject
 
 private slots:
     void defaults();
-    void getterSlots();
     void chooseKey_data();
     void chooseKey();
     void keepKey_data();
@@ -67,23 +66,6 @@ void TestControlsDialog::defaults()
     QCOMPARE(button(dialog, "button_accelerate_2")->text(), QStringLiteral("Up"));
     QCOMPARE(button(dialog, "button_turn_2")->text(), QStringLiteral("Right"));
     QCOMPARE(button(dialog, "button_done")->text(), QStringLiteral("&Done"));
-}
-
-// The getters are slots too, so the meta-object must be able to call them and carry their
-// result types.
-void TestControlsDialog::getterSlots()
-{
-    QtControlsDialog dialog;
-    Keys accel;
-    Keys turn;
-    std::vector<std::string> names;
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "getKeysAccel", Q_RETURN_ARG(Keys, accel)));
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "getKeysTurn", Q_RETURN_ARG(Keys, turn)));
-    QVERIFY(QMetaObject::invokeMethod(&dialog, "getNames",
-                                      Q_RETURN_ARG(std::vector<std::string>, names)));
-    QCOMPARE(accel, Keys({Qt::Key_W, Qt::Key_Up}));
-    QCOMPARE(turn, Keys({Qt::Key_D, Qt::Key_Right}));
-    QCOMPARE(names, std::vector<std::string>({"Player 1", "Player 2"}));
 }
 
 void TestControlsDialog::chooseKey_data()
