@@ -15,6 +15,7 @@
 // The platform and the scale come from the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR).
 
 #include "arena.h"
+#include "benchmarkrun.h"
 #include "game.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
@@ -33,7 +34,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,8 +43,6 @@
 #include <vector>
 
 namespace {
-
-bool g_failed = false;
 
 constexpr int frame_ms = 20;
 
@@ -237,8 +235,7 @@ void BM_Frame(benchmark::State& state)
             floor = RunWindow("floor", width, height, frames, warmup);
         }
         if (!floor || !game) {
-            g_failed = true;
-            state.SkipWithError("no frames came within the time limit");
+            bench::Fail(state, "no frames came within the time limit");
             return;
         }
         state.SetIterationTime(game->mean_cpu_s);
@@ -297,12 +294,5 @@ int main(int argc, char** argv)
     if (argc > 1 && (std::string(argv[1]) == "game" || std::string(argv[1]) == "floor")) {
         return Profile(argc, argv);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return Usage();
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // A benchmark that could not measure says so, and the run fails.
-    return g_failed ? 1 : 0;
+    return bench::RunBenchmarks(argc, argv, &Usage);
 }

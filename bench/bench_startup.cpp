@@ -15,6 +15,7 @@
 //   The child: prints one line with the milliseconds from START_NS to the end of each step and
 //   its peak resident memory in KiB. Run alone (START_NS 0) for an instruction profile.
 
+#include "benchmarkrun.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
 
@@ -25,7 +26,6 @@
 #include <QSize>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +43,6 @@
 extern char** environ;
 
 namespace {
-
-bool g_failed = false;
 
 std::int64_t MonotonicNs()
 {
@@ -200,8 +198,7 @@ void BM_Startup(benchmark::State& state, const std::string& mode)
     for (auto _ : state) {
         const std::optional<Report> report = RunChildProcess(g_self, mode);
         if (!report) {
-            g_failed = true;
-            state.SkipWithError("the child did not report its first frame");
+            bench::Fail(state, "the child did not report its first frame");
             return;
         }
         state.SetIterationTime(Number(*report, "first_paint_ms") * 1e-3);
@@ -241,8 +238,7 @@ void BM_MenuVsEmpty(benchmark::State& state)
             menu = RunChildProcess(g_self, "menu");
         }
         if (!menu || !empty) {
-            g_failed = true;
-            state.SkipWithError("a child did not report its first frame");
+            bench::Fail(state, "a child did not report its first frame");
             return;
         }
         const double menu_ms = Number(*menu, "first_paint_ms");
@@ -278,12 +274,5 @@ int main(int argc, char** argv)
         return RunChild(child_argc, argv, mode, steps);
     }
     g_self = argv[0];
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return Usage();
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // A benchmark that could not measure says so, and the run fails.
-    return g_failed ? 1 : 0;
+    return bench::RunBenchmarks(argc, argv, &Usage);
 }
