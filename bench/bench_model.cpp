@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game model's hot paths: one frame of a match, one key press, one sprite image and the
-// building of a match as the menu does it.
+// The game model's hot paths: one frame of a match, one key press and the building of a match
+// as the menu does it; beside them the game window's disc image, made once per colour.
 
 #include "arena.h"
+#include "discpixmap.h"
 #include "game.h"
 #include "settings.h"
 #include "sprite.h"
@@ -154,7 +155,8 @@ BENCHMARK(BM_BuildDefaultGame);
 
 int main(int argc, char** argv)
 {
-    // Sprites hold pixmaps, and pixmaps need a GUI application; no window is ever shown.
+    // The match needs no display; the disc image is a pixmap, which needs a GUI application.
+    // No window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 

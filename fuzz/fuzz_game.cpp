@@ -15,14 +15,13 @@
 //   0x40-0x7f  4 to 256 frames
 //   0x80-0xbf  a bound key
 //   0xc0-0xef  an unbound key, or 0
-//   0xf0-0xff  the key code in the next four bytes (F2 is skipped: it ends the process)
+//   0xf0-0xff  the key code in the next four bytes
 
 #include "arena.h"
 #include "game.h"
 #include "testsupport/matchwatch.h"
 #include "testsupport/playinput.h"
 
-#include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,7 +38,6 @@ constexpr int min_size = 64;
 constexpr int max_width = 7680;
 constexpr int max_height = 4320;
 constexpr long long max_frames_per_input = 20000;
-constexpr int key_exit = Qt::Key_F2;
 
 // Reads the input front to back; past its end every byte reads as 0.
 class Input
@@ -100,11 +98,9 @@ void PrintFrames()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Sprites hold pixmaps, which need a gui application; no window is ever shown.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    static QGuiApplication application(*argc, *argv);
+    // The match needs no display, so nothing of Qt is set up.
+    (void)argc;
+    (void)argv;
     std::atexit(PrintFrames);
     return 0;
 }
@@ -152,8 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (step < 0xf0) {
             const std::size_t index = (step - 0xc0) % (unbound_keys.size() + 1);
             game.PressKey(index < unbound_keys.size() ? unbound_keys[index] : 0);
-        } else if (const int key = input.Int(); key != key_exit) {
-            game.PressKey(key);
+        } else {
+            // Any key, F2 too: ending the program on it is the window's business.
+            game.PressKey(input.Int());
         }
     }
     return 0;

@@ -59,7 +59,7 @@ double SpriteMoving::GetSpeed() const
     return GetDistance(m_dx, m_dy);
 }
 
-void SpriteMoving::Collide(SpriteMoving& other)
+void SpriteMoving::Collide(SpriteMoving& other, Arena& arena)
 {
     const double x = other.m_x - m_x;
     const double y = other.m_y - m_y;
@@ -85,11 +85,11 @@ void SpriteMoving::Collide(SpriteMoving& other)
     other.m_dx += std::sin(phi) * h;
     other.m_dy += -std::cos(phi) * h;
 
-    Move();
-    other.Move();
+    Move(arena);
+    other.Move(arena);
 }
 
-void SpriteNonMoving::Collide(SpriteMoving& moving) const
+void SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena) const
 {
     if (!Overlaps(moving)) {
         return;
@@ -104,7 +104,7 @@ void SpriteNonMoving::Collide(SpriteMoving& moving) const
     double s1 = sm;
     DoPerfectElasticCollision(phi, a1, s1, am, sm);
     moving.SetSpeed(std::sin(am) * sm, -std::cos(am) * sm);
-    moving.Move();
+    moving.Move(arena);
 }
 
 } // namespace tamo::qbbl

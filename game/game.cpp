@@ -3,16 +3,36 @@
 
 #include "game.h"
 
-#include <QPainter>
-#include <Qt>
-#include <cstdlib>
-#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace tamo::qbbl {
 
 namespace {
 
-constexpr int key_exit = Qt::Key_F2;
+void CheckSizes(const Controls& controls, std::size_t players, std::size_t obstacles)
+{
+    const std::size_t names = controls.names.size();
+    const auto fail = [names](const std::string& what, std::size_t count) {
+        throw std::invalid_argument("a match of " + std::to_string(names) +
+                                    " named players needs " + what + ", got " +
+                                    std::to_string(count));
+    };
+    if (controls.keys_accel.size() < names) {
+        fail("an accelerate key for each", controls.keys_accel.size());
+    }
+    if (controls.keys_turn.size() < names) {
+        fail("a turn key for each", controls.keys_turn.size());
+    }
+    if (players < names) {
+        fail("a player sprite for each", players);
+    }
+    if (obstacles < 2) {
+        throw std::invalid_argument(
+            "a match needs the two posts of the left goal as its first obstacles, got " +
+            std::to_string(obstacles) + " obstacles");
+    }
+}
 
 } // namespace
 
@@ -22,38 +42,53 @@ Game::Game(const ArenaSettings& settings, const Controls& controls,
     : m_players(players), m_balls(balls), m_obstacles(obstacles), m_settings(settings),
       m_keys_accel(controls.keys_accel), m_keys_turn(controls.keys_turn), m_names(controls.names)
 {
-    SpriteBall::ResetScore();
-    SpriteMoving::SetFriction(m_settings.friction);
-    SpriteMoving::SetArenaSize(m_settings.screen_width, m_settings.screen_height);
-    SpriteBall::SetGoalPoles(m_obstacles[0].m_y, m_obstacles[1].m_y);
+    CheckSizes(controls, players.size(), obstacles.size());
+    m_arena.width = m_settings.screen_width;
+    m_arena.height = m_settings.screen_height;
+    m_arena.friction = m_settings.friction;
+    m_arena.goal_top = m_obstacles[0].m_y;
+    m_arena.goal_bottom = m_obstacles[1].m_y;
+}
+
+SpriteMoving& Game::Moving(std::size_t index)
+{
+    if (index < m_players.size()) {
+        return m_players[index];
+    }
+    return m_balls[index - m_players.size()];
 }
 
 void Game::Tick()
 {
-    std::vector<std::reference_wrapper<SpriteMoving>> moving;
-    moving.reserve(m_players.size() + m_balls.size());
-    for (auto& player : m_players) {
-        moving.emplace_back(player);
-    }
-    for (auto& ball : m_balls) {
-        moving.emplace_back(ball);
-    }
-
-    for (SpriteMoving& sprite : moving) {
-        sprite.Move();
+    const std::size_t n = MovingCount();
+    for (std::size_t i = 0; i != n; ++i) {
+        Moving(i).Move(m_arena);
     }
 
     // Every pair once, the later sprite as the first party.
-    for (std::size_t i = 0; i != moving.size(); ++i) {
+    for (std::size_t i = 0; i != n; ++i) {
         for (std::size_t j = 0; j != i; ++j) {
-            moving[i].get().Collide(moving[j].get());
+            Moving(i).Collide(Moving(j), m_arena);
         }
     }
 
     for (const auto& obstacle : m_obstacles) {
-        for (SpriteMoving& sprite : moving) {
-            obstacle.Collide(sprite);
+        for (std::size_t i = 0; i != n; ++i) {
+            obstacle.Collide(Moving(i), m_arena);
         }
+    }
+}
+
+void Game::Press(std::size_t player, Action action)
+{
+    SpritePlayer& sprite = m_players.at(player);
+    switch (action) {
+    case Action::accelerate:
+        sprite.Accelerate();
+        break;
+    case Action::turn:
+        sprite.Turn();
+        break;
     }
 }
 
@@ -61,39 +96,12 @@ void Game::PressKey(int key)
 {
     for (std::size_t i = 0; i != m_names.size(); ++i) {
         if (key == m_keys_accel[i]) {
-            m_players[i].Accelerate();
+            Press(i, Action::accelerate);
         }
         if (key == m_keys_turn[i]) {
-            m_players[i].Turn();
+            Press(i, Action::turn);
         }
     }
-    if (key == key_exit) {
-        // No window is closed first: the key leaves the program on the spot.
-        std::exit(1);
-    }
-}
-
-void Game::Draw(QPainter& painter) const
-{
-    std::vector<std::reference_wrapper<const Sprite>> sprites;
-    sprites.reserve(m_players.size() + m_balls.size() + m_obstacles.size());
-    for (const auto& player : m_players) {
-        sprites.emplace_back(player);
-    }
-    for (const auto& ball : m_balls) {
-        sprites.emplace_back(ball);
-    }
-    for (const auto& obstacle : m_obstacles) {
-        sprites.emplace_back(obstacle);
-    }
-    for (const Sprite& sprite : sprites) {
-        sprite.Draw(painter);
-    }
-}
-
-std::pair<int, int> Game::GetScore() const
-{
-    return SpriteBall::GetScore();
 }
 
 } // namespace tamo::qbbl

@@ -3,44 +3,60 @@
 
 #pragma once
 
+#include "action.h"
+#include "arenavalues.h"
 #include "settings.h"
 #include "sprite.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-class QPainter;
-
 namespace tamo::qbbl {
 
-// The state of one match. Building a Game resets the score and sets the arena-wide values
-// that every sprite reads; copying one leaves them alone.
+// The state of one match, its arena values and score included: a copy is an independent
+// match that can be played ahead without touching the original.
 class Game
 {
 public:
+    // Throws std::invalid_argument, naming what is wrong, when the key lists are shorter than
+    // the names, when there are fewer players than names, or when the first two obstacles
+    // (the posts of the left goal, which bound the goal band) are missing.
     Game(const ArenaSettings& settings, const Controls& controls,
          const std::vector<SpritePlayer>& players, const std::vector<SpriteBall>& balls,
          const std::vector<SpriteNonMoving>& obstacles);
     Game(const Game&) = default;
     Game& operator=(const Game&) = default;
+    Game(Game&&) = default;
+    Game& operator=(Game&&) = default;
     ~Game() = default;
 
     void Tick();
-    // Accelerates or turns every player bound to the key; F2 ends the process with status 1.
+    // One push or one turn of the player; throws std::out_of_range for a player not in the
+    // match.
+    void Press(std::size_t player, Action action);
+    // Pushes or turns every player bound to the key, each player's push before its turn.
     void PressKey(int key);
-    void Draw(QPainter& painter) const;
 
     [[nodiscard]] int GetWidth() const { return m_settings.screen_width; }
     [[nodiscard]] int GetHeight() const { return m_settings.screen_height; }
     // First the red player's goals (through the right wall), then the blue player's.
-    [[nodiscard]] std::pair<int, int> GetScore() const;
+    [[nodiscard]] std::pair<int, int> GetScore() const
+    {
+        return {m_arena.goals_right, m_arena.goals_left};
+    }
+    [[nodiscard]] const Arena& GetArena() const { return m_arena; }
 
     [[nodiscard]] const std::vector<SpritePlayer>& GetPlayers() const { return m_players; }
     [[nodiscard]] const std::vector<SpriteBall>& GetBalls() const { return m_balls; }
     [[nodiscard]] const std::vector<SpriteNonMoving>& GetObstacles() const { return m_obstacles; }
 
 private:
+    // Players first, then balls: the order every frame moves and pairs them in.
+    [[nodiscard]] std::size_t MovingCount() const { return m_players.size() + m_balls.size(); }
+    [[nodiscard]] SpriteMoving& Moving(std::size_t index);
+
     std::vector<SpritePlayer> m_players;
     std::vector<SpriteBall> m_balls;
     std::vector<SpriteNonMoving> m_obstacles;
@@ -48,6 +64,7 @@ private:
     std::vector<int> m_keys_accel;
     std::vector<int> m_keys_turn;
     std::vector<std::string> m_names;
+    Arena m_arena;
 };
 
 } // namespace tamo::qbbl

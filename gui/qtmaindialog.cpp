@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QStaticText>
 #include <QTimer>
+#include <cstdlib>
 
 namespace tamo::qbbl {
 
@@ -84,6 +85,11 @@ void QtMainDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     m_game.PressKey(event->key());
+    if (event->key() == Qt::Key_F2) {
+        // Whatever F2 is bound to happens first; then the program ends on the spot, no window
+        // closed first.
+        std::exit(1);
+    }
 }
 
 void QtMainDialog::paintEvent(QPaintEvent*)
@@ -96,7 +102,7 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     pen.setWidth(3);
     pen.setColor(QColor(255, 255, 255, 255));
     painter.setPen(pen);
-    m_game.Draw(painter);
+    m_match_painter.Paint(painter, m_game);
 
     QFont font = painter.font();
     font.setFamily(QStringLiteral("Courier"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game.h"
+#include "matchpainter.h"
 #include "qthideandshowdialog.h"
 #include "ui_qtmaindialog.h"
 
@@ -14,7 +15,8 @@
 namespace tamo::qbbl {
 
 // The window a match runs in: it waits a second, then advances and repaints the match every
-// 20 ms. Everything visible is painted; Escape closes it, every other key goes to the match.
+// 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
+// every other key goes to the match.
 class QtMainDialog : public QtHideAndShowDialog
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     QTimer m_timer{this};
     QTimer m_countdown_timer{this};
     Game m_game;
+    MatchPainter m_match_painter;
     // The two counters laid out once per value rather than on every frame.
     QStaticText m_red_goals_text;
     QStaticText m_blue_goals_text;

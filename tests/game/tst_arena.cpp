@@ -4,7 +4,6 @@
 #include "arena.h"
 #include "exactcompare.h"
 
-#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QTest>
@@ -24,13 +23,14 @@ ArenaSettings MakeSettings(int width, int height, int n_balls, int n_obstacles, 
     return settings;
 }
 
-// The colour at the top of the rim, where the disc shows its full colour.
-QRgb RimColour(const Sprite& sprite)
+// The disc's full colour, as 0xffRRGGBB.
+quint32 RimColour(const Sprite& sprite)
 {
-    return sprite.m_pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 0);
+    return 0xff000000u | quint32(sprite.m_red) << 16 | quint32(sprite.m_green) << 8 |
+           quint32(sprite.m_blue);
 }
 
-void CheckSprite(const Sprite& sprite, QPointF position, QRgb colour)
+void CheckSprite(const Sprite& sprite, QPointF position, quint32 colour)
 {
     QCOMPARE_EXACT(sprite.m_x, position.x());
     QCOMPARE_EXACT(sprite.m_y, position.y());
@@ -40,7 +40,7 @@ void CheckSprite(const Sprite& sprite, QPointF position, QRgb colour)
 
 template <typename SpriteType>
 void CheckPositions(const std::vector<SpriteType>& sprites, const QList<QPointF>& expected,
-                    QRgb colour)
+                    quint32 colour)
 {
     QCOMPARE(sprites.size(), static_cast<std::size_t>(expected.size()));
     for (std::size_t i = 0; i != sprites.size() && !QTest::currentTestFailed(); ++i) {
@@ -179,5 +179,5 @@ void TstArena::obstacles()
                    0xffffffff);
 }
 
-QTEST_MAIN(TstArena)
+QTEST_APPLESS_MAIN(TstArena)
 #include "tst_arena.moc"

@@ -12,12 +12,16 @@ using namespace tamo::qbbl;
 
 namespace {
 
-void SetOpenArena()
+// 640 by 400, no friction, the goal band from 100 to 300.
+Arena OpenArena()
 {
-    SpriteMoving::SetArenaSize(640, 400);
-    SpriteMoving::SetFriction(1.0);
-    SpriteBall::SetGoalPoles(100.0, 300.0);
-    SpriteBall::ResetScore();
+    Arena arena;
+    arena.width = 640;
+    arena.height = 400;
+    arena.friction = 1.0;
+    arena.goal_top = 100.0;
+    arena.goal_bottom = 300.0;
+    return arena;
 }
 
 } // namespace
@@ -150,12 +154,12 @@ void TstCollisions::movingPair()
     QFETCH(QPointF, b_expected_position);
     QFETCH(QPointF, b_expected_speed);
 
-    SetOpenArena();
+    Arena arena = OpenArena();
     SpriteBall a(a_position.x(), a_position.y(), 32, 0, 255, 0);
     SpritePlayer b(b_position.x(), b_position.y(), 0.0, 32, 255, 0, 0);
     a.SetSpeed(a_speed.x(), a_speed.y());
     b.SetSpeed(b_speed.x(), b_speed.y());
-    a.Collide(b);
+    a.Collide(b, arena);
 
     constexpr double tolerance = 1e-12;
     QCOMPARE_NEAR(a.m_x, a_expected_position.x(), tolerance);
@@ -170,13 +174,14 @@ void TstCollisions::movingPair()
 
 void TstCollisions::movingPairScoresInItsMove()
 {
-    SetOpenArena();
+    Arena arena = OpenArena();
     // The player pushes the ball 6 pixels to the left, through the left goal mouth.
     SpritePlayer player(20, 200, 0.0, 32, 255, 0, 0);
     SpriteBall ball(0, 200, 32, 0, 255, 0);
-    player.Collide(ball);
+    player.Collide(ball, arena);
 
-    QCOMPARE(SpriteBall::GetScore(), std::make_pair(0, 1));
+    QCOMPARE(arena.goals_right, 0);
+    QCOMPARE(arena.goals_left, 1);
     QCOMPARE_EXACT(ball.m_x, 0.0);
     QCOMPARE_NEAR(ball.m_dx, 6.0, 1e-12);
 }
@@ -210,11 +215,11 @@ void TstCollisions::obstacle()
     QFETCH(QPointF, expected_position);
     QFETCH(QPointF, expected_speed);
 
-    SetOpenArena();
+    Arena arena = OpenArena();
     const SpriteNonMoving obstacle(100, 100, 32, 255, 255, 255);
     SpriteBall ball(position.x(), position.y(), 32, 0, 255, 0);
     ball.SetSpeed(speed.x(), speed.y());
-    obstacle.Collide(ball);
+    obstacle.Collide(ball, arena);
 
     constexpr double tolerance = 1e-12;
     QCOMPARE_NEAR(ball.m_x, expected_position.x(), tolerance);
@@ -225,5 +230,5 @@ void TstCollisions::obstacle()
     QCOMPARE_EXACT(obstacle.m_y, 100.0);
 }
 
-QTEST_MAIN(TstCollisions)
+QTEST_APPLESS_MAIN(TstCollisions)
 #include "tst_collisions.moc"

@@ -1,27 +1,20 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "action.h"
 #include "arena.h"
 #include "exactcompare.h"
 #include "game.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
+#include <QList>
+#include <QPointF>
 #include <QTest>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 using namespace tamo::qbbl;
 
 namespace {
 
-// The exit key ends the process, so those cases run in a child copy of this binary.
-constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAME_EXIT_SCENARIO";
-
-constexpr int key_f2 = Qt::Key_F2;
 constexpr double turn_step = 0.3141592653589793;
 
 Controls MakeControls(const std::vector<int>& accel, const std::vector<int>& turn, int n_names)
@@ -66,108 +59,76 @@ std::vector<SpriteNonMoving> Posts(int width, int height)
     return CreateObstacles(MakeSettings(width, height, 1.0));
 }
 
-QString Describe(const SpriteMoving& sprite)
+Game MakeGame(double ball_x, double ball_y, double ball_dx, double ball_dy)
 {
-    return QStringLiteral("(%1, %2 | %3, %4)")
-        .arg(sprite.m_x, 0, 'g', 17)
-        .arg(sprite.m_y, 0, 'g', 17)
-        .arg(sprite.m_dx, 0, 'g', 17)
-        .arg(sprite.m_dy, 0, 'g', 17);
+    return Game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
+                OneBall(ball_x, ball_y, ball_dx, ball_dy), Posts(640, 400));
 }
 
-QString Describe(const std::vector<SpritePlayer>& players, const std::vector<SpriteBall>& balls)
+// Two players and two balls in a crowd, with an obstacle in the way, friction 0.9: what a
+// frame leaves depends on the order in which it moves the sprites and resolves the pairs and
+// the obstacles.
+Game Crowd()
 {
-    QStringList parts;
-    for (const auto& player : players) {
-        parts << Describe(player);
-    }
-    for (const auto& ball : balls) {
-        parts << Describe(ball);
-    }
-    return parts.join(QLatin1Char(' '));
+    std::vector<SpritePlayer> players{SpritePlayer(100, 100, 0.0, 32, 255, 0, 0),
+                                      SpritePlayer(125, 100, 0.0, 32, 0, 0, 255)};
+    players[0].SetSpeed(1, 0.5);
+    std::vector<SpriteBall> balls{SpriteBall(150, 100, 32, 0, 255, 0),
+                                  SpriteBall(170, 120, 32, 0, 255, 0)};
+    balls[0].SetSpeed(2, 0);
+    balls[1].SetSpeed(0, -1);
+    std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
+    obstacles.emplace_back(182, 100, 32, 255, 255, 255);
+    obstacles.emplace_back(150, 130, 32, 255, 255, 255);
+    return Game(MakeSettings(640, 400, 0.9), DefaultControls(), players, balls, obstacles);
 }
 
-enum class FrameOrder
+// The menu's match with two balls and two obstacles, no friction, and busy keys: red pushes
+// every third frame and turns every seventh, blue pushes every second and turns every
+// eleventh, each before the frame.
+void PlayBusyKeys(Game& game, int from_frame, int to_frame)
 {
-    as_played,
-    pairs_reversed,
-    earlier_sprite_first,
-    obstacles_first,
-};
-
-// One frame put together from the sprites' own operations, in a chosen order.
-void PlayFrame(std::vector<SpritePlayer>& players, std::vector<SpriteBall>& balls,
-               const std::vector<SpriteNonMoving>& obstacles, FrameOrder order)
-{
-    std::vector<SpriteMoving*> moving;
-    for (auto& player : players) {
-        moving.push_back(&player);
-    }
-    for (auto& ball : balls) {
-        moving.push_back(&ball);
-    }
-    const auto obstacle_step = [&] {
-        for (const auto& obstacle : obstacles) {
-            for (SpriteMoving* sprite : moving) {
-                obstacle.Collide(*sprite);
-            }
+    for (int frame = from_frame; frame <= to_frame; ++frame) {
+        if (frame % 3 == 0) {
+            game.PressKey(Qt::Key_W);
         }
+        if (frame % 7 == 0) {
+            game.PressKey(Qt::Key_D);
+        }
+        if (frame % 2 == 0) {
+            game.PressKey(Qt::Key_Up);
+        }
+        if (frame % 11 == 0) {
+            game.PressKey(Qt::Key_Right);
+        }
+        game.Tick();
+    }
+}
+
+Game BusyMatch()
+{
+    ArenaSettings settings = MakeSettings(640, 400, 1.0);
+    settings.n_balls = 2;
+    settings.n_obstacles = 2;
+    settings.formation = Formation::circle_inward;
+    return Game(settings, DefaultControls(), CreatePlayers(settings), CreateBalls(settings),
+                CreateObstacles(settings));
+}
+
+// x, y, dx, dy of every moving sprite, players first.
+QList<double> State(const Game& game)
+{
+    QList<double> state;
+    const auto add = [&state](const SpriteMoving& sprite) {
+        state << sprite.m_x << sprite.m_y << sprite.m_dx << sprite.m_dy;
     };
-
-    for (SpriteMoving* sprite : moving) {
-        sprite->Move();
+    for (const auto& player : game.GetPlayers()) {
+        add(player);
     }
-    if (order == FrameOrder::obstacles_first) {
-        obstacle_step();
+    for (const auto& ball : game.GetBalls()) {
+        add(ball);
     }
-    const std::size_t n = moving.size();
-    for (std::size_t i = 0; i != n; ++i) {
-        for (std::size_t j = 0; j != i; ++j) {
-            switch (order) {
-            case FrameOrder::as_played:
-            case FrameOrder::obstacles_first:
-                moving[i]->Collide(*moving[j]);
-                break;
-            case FrameOrder::pairs_reversed:
-                moving[n - 1 - i]->Collide(*moving[n - 1 - j]);
-                break;
-            case FrameOrder::earlier_sprite_first:
-                moving[j]->Collide(*moving[i]);
-                break;
-            }
-        }
-    }
-    if (order != FrameOrder::obstacles_first) {
-        obstacle_step();
-    }
-}
-
-// Child side of the exit-key cases: report the players as the process ends.
-const Game* g_exiting_game = nullptr;
-
-void PrintPlayersAtExit()
-{
-    const auto& players = g_exiting_game->GetPlayers();
-    std::printf("red %s blue %s\n", qPrintable(Describe(players[0])),
-                qPrintable(QString::number(players[1].m_angle, 'g', 17)));
-    std::fflush(stdout);
-}
-
-int RunExitScenario(const QByteArray& scenario)
-{
-    Controls controls = DefaultControls();
-    if (scenario == "red-accelerate") {
-        controls.keys_accel[0] = key_f2;
-    } else if (scenario == "blue-turn") {
-        controls.keys_turn[1] = key_f2;
-    }
-    Game game(MakeSettings(640, 400, 1.0), controls, UprightPlayers(), OneBall(304, 184, 0, 0),
-              Posts(640, 400));
-    g_exiting_game = &game;
-    std::atexit(PrintPlayersAtExit);
-    game.PressKey(key_f2);
-    std::printf("PressKey returned\n");
-    return 0;
+    return state;
 }
 
 } // namespace
@@ -179,18 +140,19 @@ class TstGame : public QObject
 private slots:
     void construction_data();
     void construction();
-    void copyLeavesArenaWideValuesAlone();
-    void copiesAreIndependent();
-    void goalsAndNewGame_data();
-    void goalsAndNewGame();
-    void tickOrder();
+    void sizesAreChecked_data();
+    void sizesAreChecked();
+    void matchesSideBySide();
+    void copyIsAnIndependentMatch();
+    void goals_data();
+    void goals();
+    void pinnedFrames_data();
+    void pinnedFrames();
     void ballHitInAFrameMovesTwice();
     void pressKey_data();
     void pressKey();
-    void exitKey_data();
-    void exitKey();
-    void drawOrder_data();
-    void drawOrder();
+    void press_data();
+    void press();
 };
 
 void TstGame::construction_data()
@@ -213,13 +175,6 @@ void TstGame::construction()
     QFETCH(double, first_post);
     QFETCH(double, second_post);
 
-    // Leftovers of an earlier match.
-    SpriteMoving::SetArenaSize(1, 2);
-    SpriteMoving::SetFriction(0.25);
-    SpriteBall::SetGoalPoles(3.0, 4.0);
-    SpriteBall::m_goals_right = 5;
-    SpriteBall::m_goals_left = 7;
-
     std::vector<SpriteNonMoving> obstacles = Posts(width, height);
     obstacles[0].m_y = first_post;
     obstacles[1].m_y = second_post;
@@ -229,58 +184,132 @@ void TstGame::construction()
     QCOMPARE(game.GetWidth(), width);
     QCOMPARE(game.GetHeight(), height);
     QCOMPARE(game.GetScore(), std::make_pair(0, 0));
-    QCOMPARE(SpriteMoving::m_arena_width, width);
-    QCOMPARE(SpriteMoving::m_arena_height, height);
-    QCOMPARE_EXACT(SpriteMoving::m_friction, friction);
-    QCOMPARE_EXACT(SpriteBall::m_goal_top, first_post);
-    QCOMPARE_EXACT(SpriteBall::m_goal_bottom, second_post);
+    const Arena& arena = game.GetArena();
+    QCOMPARE(arena.width, width);
+    QCOMPARE(arena.height, height);
+    QCOMPARE_EXACT(arena.friction, friction);
+    QCOMPARE_EXACT(arena.goal_top, first_post);
+    QCOMPARE_EXACT(arena.goal_bottom, second_post);
     QCOMPARE(game.GetPlayers().size(), 2u);
     QCOMPARE(game.GetBalls().size(), 1u);
     QCOMPARE(game.GetObstacles().size(), 4u);
     QCOMPARE_EXACT(game.GetObstacles()[1].m_y, second_post);
 }
 
-void TstGame::copyLeavesArenaWideValuesAlone()
+void TstGame::sizesAreChecked_data()
 {
-    const Game game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
-                    OneBall(200, 200, 0, 0), Posts(640, 400));
-    SpriteMoving::SetArenaSize(300, 200);
-    SpriteMoving::SetFriction(0.5);
-    SpriteBall::SetGoalPoles(10.0, 20.0);
-    SpriteBall::m_goals_right = 3;
-    SpriteBall::m_goals_left = 4;
+    QTest::addColumn<QList<int>>("accel");
+    QTest::addColumn<QList<int>>("turn");
+    QTest::addColumn<int>("n_names");
+    QTest::addColumn<int>("n_players");
+    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<QString>("complaint"); // empty: the match is built
 
-    Game copy(game);
-    QCOMPARE(copy.GetScore(), std::make_pair(3, 4));
-    copy = game;
-    QCOMPARE(SpriteBall::GetScore(), std::make_pair(3, 4));
-    QCOMPARE(SpriteMoving::m_arena_width, 300);
-    QCOMPARE(SpriteMoving::m_arena_height, 200);
-    QCOMPARE_EXACT(SpriteMoving::m_friction, 0.5);
-    QCOMPARE_EXACT(SpriteBall::m_goal_top, 10.0);
-    QCOMPARE_EXACT(SpriteBall::m_goal_bottom, 20.0);
-    QCOMPARE(copy.GetWidth(), 640);
+    const QList<int> two{Qt::Key_W, Qt::Key_Up};
+    const QList<int> one{Qt::Key_W};
+    QTest::newRow("the menu's shape") << two << two << 2 << 2 << 4 << QString();
+    QTest::newRow("more keys and players than names") << two << two << 1 << 2 << 2 << QString();
+    QTest::newRow("no names, no players")
+        << QList<int>{} << QList<int>{} << 0 << 0 << 2 << QString();
+    QTest::newRow("an accelerate key missing")
+        << one << two << 2 << 2 << 4 << QStringLiteral("an accelerate key for each, got 1");
+    QTest::newRow("a turn key missing")
+        << two << one << 2 << 2 << 4 << QStringLiteral("a turn key for each, got 1");
+    QTest::newRow("a player missing")
+        << two << two << 2 << 1 << 4 << QStringLiteral("a player sprite for each, got 1");
+    QTest::newRow("one post") << two << two << 2 << 2 << 1
+                              << QStringLiteral("two posts of the left goal");
+    QTest::newRow("no obstacles") << two << two << 2 << 2 << 0 << QStringLiteral("got 0 obstacles");
 }
 
-void TstGame::copiesAreIndependent()
+void TstGame::sizesAreChecked()
 {
-    const Game game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
-                    OneBall(200, 200, 2, 0), Posts(640, 400));
+    QFETCH(QList<int>, accel);
+    QFETCH(QList<int>, turn);
+    QFETCH(int, n_names);
+    QFETCH(int, n_players);
+    QFETCH(int, n_obstacles);
+    QFETCH(QString, complaint);
+
+    const Controls controls =
+        MakeControls({accel.begin(), accel.end()}, {turn.begin(), turn.end()}, n_names);
+    std::vector<SpritePlayer> players = UprightPlayers();
+    players.resize(static_cast<std::size_t>(n_players), players.front());
+    std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
+    obstacles.resize(static_cast<std::size_t>(n_obstacles), obstacles.front());
+
+    try {
+        Game game(MakeSettings(640, 400, 1.0), controls, players, OneBall(304, 184, 0, 0),
+                  obstacles);
+        QVERIFY2(complaint.isEmpty(), qPrintable("built, expected: " + complaint));
+        // A built match plays and takes its keys.
+        game.PressKey(Qt::Key_W);
+        game.Tick();
+    } catch (const std::invalid_argument& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(!complaint.isEmpty(), qPrintable("refused: " + message));
+        QVERIFY2(message.contains(complaint), qPrintable(message));
+    }
+}
+
+// Two matches of different arenas at once, as a window and a headless duel might play them:
+// each keeps its own walls, friction and score.
+void TstGame::matchesSideBySide()
+{
+    // A ball rolls into the left goal of a wide arena without friction...
+    Game wide(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
+              OneBall(1, 200, -3, 0), Posts(640, 400));
+    // ...and another into the right wall of a narrow one with friction, above its band
+    // (60 to 180).
+    const ArenaSettings narrow_settings = MakeSettings(320, 240, 0.5);
+    Game narrow(narrow_settings, DefaultControls(), CreatePlayers(narrow_settings),
+                OneBall(286, 20, 4, 0), Posts(320, 240));
+
+    wide.Tick();
+    narrow.Tick();
+    QCOMPARE(wide.GetScore(), std::make_pair(0, 1));
+    QCOMPARE(narrow.GetScore(), std::make_pair(0, 0));
+    QCOMPARE_EXACT(narrow.GetBalls()[0].m_x, 288.0); // its own right wall, 320 - 32
+    QCOMPARE_EXACT(narrow.GetBalls()[0].m_dx, -2.0); // its own friction
+    QCOMPARE_EXACT(wide.GetBalls()[0].m_dx, 3.0);
+
+    // Building a third match restarts nobody's score.
+    const Game third = MakeGame(304, 184, 0, 0);
+    QCOMPARE(third.GetScore(), std::make_pair(0, 0));
+    QCOMPARE(wide.GetScore(), std::make_pair(0, 1));
+    wide.Tick();
+    QCOMPARE_EXACT(wide.GetBalls()[0].m_x, 3.0);
+}
+
+void TstGame::copyIsAnIndependentMatch()
+{
+    Game game = MakeGame(1, 200, -3, 0);
     Game copy(game);
     copy.PressKey(Qt::Key_W);
     copy.PressKey(Qt::Key_Right);
     copy.Tick();
 
-    QCOMPARE_EXACT(copy.GetBalls()[0].m_x, 202.0);
+    QCOMPARE(copy.GetScore(), std::make_pair(0, 1));
     QCOMPARE_EXACT(copy.GetPlayers()[0].m_y, 99.0);
     QCOMPARE_EXACT(copy.GetPlayers()[1].m_angle, turn_step);
-    QCOMPARE_EXACT(game.GetBalls()[0].m_x, 200.0);
+    QCOMPARE(game.GetScore(), std::make_pair(0, 0));
+    QCOMPARE_EXACT(game.GetBalls()[0].m_x, 1.0);
     QCOMPARE_EXACT(game.GetPlayers()[0].m_y, 100.0);
     QCOMPARE_EXACT(game.GetPlayers()[0].m_dy, 0.0);
     QCOMPARE_EXACT(game.GetPlayers()[1].m_angle, 0.0);
+
+    // Played on, the original goes where the copy went, and a copy assigned over another
+    // match takes its score too.
+    game.PressKey(Qt::Key_W);
+    game.PressKey(Qt::Key_Right);
+    game.Tick();
+    QCOMPARE(State(game), State(copy));
+    Game other = MakeGame(304, 184, 0, 0);
+    other = copy;
+    QCOMPARE(other.GetScore(), std::make_pair(0, 1));
 }
 
-void TstGame::goalsAndNewGame_data()
+void TstGame::goals_data()
 {
     QTest::addColumn<QPointF>("position");
     QTest::addColumn<QPointF>("speed");
@@ -293,7 +322,7 @@ void TstGame::goalsAndNewGame_data()
     QTest::newRow("left wall below the band") << QPointF(1, 340) << QPointF(-3, 0) << 0 << 0;
 }
 
-void TstGame::goalsAndNewGame()
+void TstGame::goals()
 {
     QFETCH(QPointF, position);
     QFETCH(QPointF, speed);
@@ -309,43 +338,113 @@ void TstGame::goalsAndNewGame()
     QCOMPARE(game.GetScore(), std::make_pair(goals_right, goals_left));
     // The ball is back on the field and the match goes on from there.
     QVERIFY(game.GetBalls()[0].m_x >= 0.0 && game.GetBalls()[0].m_x <= 608.0);
-
-    const Game next(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
-                    OneBall(304, 184, 0, 0), Posts(640, 400));
-    QCOMPARE(next.GetScore(), std::make_pair(0, 0));
-    QCOMPARE(game.GetScore(), std::make_pair(0, 0)); // one score for the whole process
 }
 
-void TstGame::tickOrder()
+void TstGame::pinnedFrames_data()
 {
-    // Two players and two balls in a crowd, an obstacle in the way: the outcome of a frame
-    // depends on the order in which pairs and obstacles are resolved.
-    std::vector<SpritePlayer> players{SpritePlayer(100, 100, 0.0, 32, 255, 0, 0),
-                                      SpritePlayer(125, 100, 0.0, 32, 0, 0, 255)};
-    players[0].SetSpeed(1, 0.5);
-    std::vector<SpriteBall> balls{SpriteBall(150, 100, 32, 0, 255, 0),
-                                  SpriteBall(170, 120, 32, 0, 255, 0)};
-    balls[0].SetSpeed(2, 0);
-    balls[1].SetSpeed(0, -1);
-    std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
-    obstacles.emplace_back(182, 100, 32, 255, 255, 255);
-    obstacles.emplace_back(150, 130, 32, 255, 255, 255);
+    QTest::addColumn<QString>("match");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QList<double>>("expected"); // x, y, dx, dy of red, blue, then the balls
+    QTest::addColumn<int>("red_goals");
+    QTest::addColumn<int>("blue_goals");
 
-    Game game(MakeSettings(640, 400, 0.9), DefaultControls(), players, balls, obstacles);
-    game.Tick();
-    const QString actual = Describe(game.GetPlayers(), game.GetBalls());
+    QTest::newRow("crowd, 1 frame")
+        << QStringLiteral("crowd") << 1
+        << QList<double>{97.013232480636546,  101.05180765665341,   -3.5880907674271136,
+                         0.49662689098806645, 126.74403022861112,   99.771848047994339,
+                         -2.8284635616770886, -0.11370986581703035, 170.35771530711318,
+                         83.432922647432434,  4.2551805030968763,   -6.852755060086225,
+                         173.81921073583553,  122.27464965206221,   -6.6095947194670837,
+                         -0.59594703186792286}
+        << 0 << 0;
+    QTest::newRow("crowd, 2 frames")
+        << QStringLiteral("crowd") << 2
+        << QList<double>{90.186703831883548,  101.99596640032331,    -2.9145940931932945,
+                         0.40277866741365581, 121.37910565206614,    99.555231652149402,
+                         -2.2828149133811091, -0.092615877025115964, 181.28812661645173,
+                         79.434184447081876,  6.0077077256175029,    2.5686151737621041,
+                         159.88993917041637,  113.6394957952582,     -4.1854642615559579,
+                         -2.4264290125742543}
+        << 0 << 0;
+    QTest::newRow("crowd, 3 frames")
+        << QStringLiteral("crowd") << 3
+        << QList<double>{85.233320508537147,  102.70733359950671,    -1.8349103071377957,
+                         0.2777296785927732,  116.45741186292119,    99.433173754704228,
+                         -2.3749909881874722, -0.026497818378055201, 193.09312469698966,
+                         82.987988294591347,  5.2175613194283725,    0.88666980637264059,
+                         155.4658779339839,   110.69002653556566,    -1.1434228109963565,
+                         3.3363627392918982}
+        << 0 << 0;
+    QTest::newRow("crowd, 10 frames")
+        << QStringLiteral("crowd") << 10
+        << QList<double>{69.574550125378011,   104.89649654866093,   -1.2673701613800605,
+                         0.17524001829132393,  108.1394139425682,    98.674858628399789,
+                         -0.54485430359399412, -0.06709294036158335, 196.31332494460119,
+                         114.61281244282874,   -1.1375570102647017,  0.41450598234091279,
+                         164.48709036924873,   121.98741964046789,   0.38306236428847734,
+                         -0.046756105699634593}
+        << 0 << 0;
+    QTest::newRow("crowd, 40 frames")
+        << QStringLiteral("crowd") << 40
+        << QList<double>{57.438101402620894,    106.57461045805879,     -0.053725289104348498,
+                         0.0074286273515393004, 102.92184095683412,     98.032370699324119,
+                         -0.023097005020585724, -0.0028441474540175232, 199.24748660525012,
+                         110.15151662019139,    0.0013631613715614605,  -0.00053466515424527078,
+                         159.70146170465301,    120.15415219209518,     -8.1530180496845132e-05,
+                         -8.429492738998645e-05}
+        << 0 << 0;
+    QTest::newRow("busy keys, 50 frames")
+        << QStringLiteral("busy") << 50
+        << QList<double>{490.61275894847682,   331.69970653867597,  15.741932765735076,
+                         -0.57711399397585827, 205.83601643779625,  108.78382478346617,
+                         -8.5259958655829315,  8.5575569963768157,  3.7531366871642571,
+                         261.56380577794715,   -1.3140249354654796, 13.828929511608674,
+                         347.18181973544665,   357.96552500652086,  -5.3610582484683427,
+                         -3.3448249978263629}
+        << 0 << 0;
+    QTest::newRow("busy keys, 200 frames")
+        << QStringLiteral("busy") << 200
+        << QList<double>{7.9143684520590689,  234.87876825872954, 3.9571842260295345,
+                         -5.2316044105718182, 302.68991384580221, 222.15377749347579,
+                         25.061857506649254,  4.2669088321620077, 336.73624566821536,
+                         157.38417311485483,  8.1984558577109024, -12.26313095992764,
+                         566.37821730400537,  329.05201650063896, -6.2783583076727076,
+                         0.71485436980667627}
+        << 1 << 0;
+    QTest::newRow("busy keys, 1000 frames")
+        << QStringLiteral("busy") << 1000
+        << QList<double>{421.97409181041928,  90.057732124848798,  23.506384204961122,
+                         10.759154099382549,  77.160113507067237,  138.26468565746049,
+                         -5.6877430428943798, -47.680930457863781, 458.93617604242166,
+                         20.611588433476133,  2.3794327047275927,  -13.361092752558616,
+                         441.97957254933596,  301.15229541093129,  31.669203408262529,
+                         -33.42385229453437}
+        << 12 << 9;
+}
 
-    const auto expected_after = [&](FrameOrder order) {
-        auto p = players;
-        auto b = balls;
-        PlayFrame(p, b, obstacles, order);
-        return Describe(p, b);
-    };
-    QCOMPARE(actual, expected_after(FrameOrder::as_played));
-    // The crowd is only a test of the order if another order would end elsewhere.
-    QVERIFY(expected_after(FrameOrder::pairs_reversed) != actual);
-    QVERIFY(expected_after(FrameOrder::earlier_sprite_first) != actual);
-    QVERIFY(expected_after(FrameOrder::obstacles_first) != actual);
+void TstGame::pinnedFrames()
+{
+    QFETCH(QString, match);
+    QFETCH(int, frames);
+    QFETCH(QList<double>, expected);
+    QFETCH(int, red_goals);
+    QFETCH(int, blue_goals);
+
+    Game game = match == QLatin1String("crowd") ? Crowd() : BusyMatch();
+    if (match == QLatin1String("crowd")) {
+        for (int i = 0; i != frames; ++i) {
+            game.Tick();
+        }
+    } else {
+        PlayBusyKeys(game, 1, frames);
+    }
+
+    const QList<double> actual = State(game);
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i != actual.size(); ++i) {
+        QCOMPARE_EXACT(actual[i], expected[i]);
+    }
+    QCOMPARE(game.GetScore(), std::make_pair(red_goals, blue_goals));
 }
 
 void TstGame::ballHitInAFrameMovesTwice()
@@ -400,6 +499,11 @@ void TstGame::pressKey_data()
         << int(Qt::Key_X) << true << true << true << true;
     QTest::newRow("only as many players as names")
         << accel << turn << 1 << int(Qt::Key_Up) << false << false << false << false;
+    // Leaving the program on F2 is the game window's business, not the match's.
+    QTest::newRow("F2 unbound: returns, nothing happens")
+        << accel << turn << 2 << int(Qt::Key_F2) << false << false << false << false;
+    QTest::newRow("F2 bound like any key") << QList<int>{Qt::Key_F2, Qt::Key_Up} << turn << 2
+                                           << int(Qt::Key_F2) << true << false << false << false;
 }
 
 void TstGame::pressKey()
@@ -433,97 +537,49 @@ void TstGame::pressKey()
     QCOMPARE_EXACT(red.m_y, 100.0);
 }
 
-void TstGame::exitKey_data()
+void TstGame::press_data()
 {
-    QTest::addColumn<QByteArray>("scenario");
-    QTest::addColumn<QString>("expected_output");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QPointF>("red_speed");
+    QTest::addColumn<double>("red_angle");
+    QTest::addColumn<QPointF>("blue_speed");
+    QTest::addColumn<double>("blue_angle");
 
-    QTest::newRow("unbound") << QByteArray("unbound")
-                             << QStringLiteral("red (100, 100 | 0, 0) blue 0");
-    QTest::newRow("also red's accelerate key: red accelerates first")
-        << QByteArray("red-accelerate") << QStringLiteral("red (100, 100 | 0, -1) blue 0");
-    QTest::newRow("also blue's turn key: blue turns first")
-        << QByteArray("blue-turn")
-        << QStringLiteral("red (100, 100 | 0, 0) blue %1").arg(turn_step, 0, 'g', 17);
+    QTest::newRow("red pushes") << 0 << int(Action::accelerate) << QPointF(0, -1) << 0.0
+                                << QPointF(0, 0) << 0.0;
+    QTest::newRow("red turns") << 0 << int(Action::turn) << QPointF(0, 0) << turn_step
+                               << QPointF(0, 0) << 0.0;
+    QTest::newRow("blue pushes") << 1 << int(Action::accelerate) << QPointF(0, 0) << 0.0
+                                 << QPointF(0, -1) << 0.0;
+    QTest::newRow("blue turns") << 1 << int(Action::turn) << QPointF(0, 0) << 0.0 << QPointF(0, 0)
+                                << turn_step;
 }
 
-void TstGame::exitKey()
+// Whatever the keys are bound to (here nothing), a press reaches the player named.
+void TstGame::press()
 {
-    QFETCH(QByteArray, scenario);
-    QFETCH(QString, expected_output);
+    QFETCH(int, player);
+    QFETCH(int, action);
+    QFETCH(QPointF, red_speed);
+    QFETCH(double, red_angle);
+    QFETCH(QPointF, blue_speed);
+    QFETCH(double, blue_angle);
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(exit_scenario_variable), QString::fromLatin1(scenario));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+    Game game(MakeSettings(640, 400, 1.0), MakeControls({0, 0}, {0, 0}, 2), UprightPlayers(),
+              OneBall(304, 184, 0, 0), Posts(640, 400));
+    game.Press(static_cast<std::size_t>(player), static_cast<Action>(action));
 
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(output, expected_output);
-    QCOMPARE(child.exitCode(), 1);
+    const SpritePlayer& red = game.GetPlayers()[0];
+    const SpritePlayer& blue = game.GetPlayers()[1];
+    QCOMPARE(QPointF(red.m_dx, red.m_dy), red_speed);
+    QCOMPARE_EXACT(red.m_angle, red_angle);
+    QCOMPARE(QPointF(blue.m_dx, blue.m_dy), blue_speed);
+    QCOMPARE_EXACT(blue.m_angle, blue_angle);
+
+    // There is no third player to press for.
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.Press(2, static_cast<Action>(action)));
 }
 
-void TstGame::drawOrder_data()
-{
-    QTest::addColumn<QPointF>("red");
-    QTest::addColumn<QPointF>("blue");
-    QTest::addColumn<QPointF>("ball");
-    QTest::addColumn<QPointF>("obstacle");
-    QTest::addColumn<uint>("expected");
-
-    // Whatever stands at (50, 50) shows its rim colour at (50, 66); the rest stays aside.
-    const QPointF spot(50, 50);
-    const QPointF aside1(150, 0);
-    const QPointF aside2(150, 50);
-    const QPointF aside3(150, 100);
-    const QPointF aside4(150, 150);
-    QTest::newRow("red alone") << spot << aside1 << aside2 << aside3 << 0xffff0000u;
-    QTest::newRow("blue over red") << spot << spot << aside2 << aside3 << 0xff0000ffu;
-    QTest::newRow("ball over players") << spot << spot << spot << aside3 << 0xff00ff00u;
-    QTest::newRow("obstacle over ball") << aside1 << aside4 << spot << spot << 0xffffffffu;
-    QTest::newRow("obstacle over player") << spot << aside1 << aside2 << spot << 0xffffffffu;
-}
-
-void TstGame::drawOrder()
-{
-    QFETCH(QPointF, red);
-    QFETCH(QPointF, blue);
-    QFETCH(QPointF, ball);
-    QFETCH(QPointF, obstacle);
-    QFETCH(uint, expected);
-
-    const std::vector<SpritePlayer> players{SpritePlayer(red.x(), red.y(), 0.0, 32, 255, 0, 0),
-                                            SpritePlayer(blue.x(), blue.y(), 0.0, 32, 0, 0, 255)};
-    const std::vector<SpriteNonMoving> obstacles{
-        SpriteNonMoving(0, 150, 32, 255, 255, 255), SpriteNonMoving(50, 150, 32, 255, 255, 255),
-        SpriteNonMoving(obstacle.x(), obstacle.y(), 32, 255, 255, 255)};
-    const Game game(MakeSettings(200, 200, 1.0), DefaultControls(), players,
-                    OneBall(ball.x(), ball.y(), 0, 0), obstacles);
-
-    QImage canvas(200, 200, QImage::Format_ARGB32);
-    canvas.fill(0xff000000);
-    {
-        QPainter painter(&canvas);
-        game.Draw(painter);
-    }
-    QCOMPARE(QString::number(canvas.pixel(50, 66), 16), QString::number(expected, 16));
-    // Every sprite is drawn, the obstacles that bound the goal band too.
-    QCOMPARE(canvas.pixel(0, 166), 0xffffffffu);
-    QCOMPARE(canvas.pixel(50, 166), 0xffffffffu);
-}
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    const QByteArray scenario = qgetenv(exit_scenario_variable);
-    if (!scenario.isEmpty()) {
-        return RunExitScenario(scenario);
-    }
-    TstGame test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(TstGame)
 #include "tst_game.moc"

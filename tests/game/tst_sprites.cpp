@@ -5,9 +5,7 @@
 #include "exactcompare.h"
 #include "sprite.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPen>
+#include <QPointF>
 #include <QTest>
 #include <cmath>
 
@@ -15,30 +13,15 @@ using namespace tamo::qbbl;
 
 namespace {
 
-constexpr QRgb background = 0xff203040;
-
-QImage MakeCanvas()
+Arena MakeArena(int width, int height, double friction, double goal_top, double goal_bottom)
 {
-    QImage canvas(100, 100, QImage::Format_ARGB32);
-    canvas.fill(background);
-    return canvas;
-}
-
-QImage DrawPlayer(const SpritePlayer& player)
-{
-    QImage canvas = MakeCanvas();
-    QPainter painter(&canvas);
-    painter.setPen(QPen(Qt::white, 1));
-    player.Draw(painter);
-    return canvas;
-}
-
-void SetArena(int width, int height, double friction, double goal_top, double goal_bottom)
-{
-    SpriteMoving::SetArenaSize(width, height);
-    SpriteMoving::SetFriction(friction);
-    SpriteBall::SetGoalPoles(goal_top, goal_bottom);
-    SpriteBall::ResetScore();
+    Arena arena;
+    arena.width = width;
+    arena.height = height;
+    arena.friction = friction;
+    arena.goal_top = goal_top;
+    arena.goal_bottom = goal_bottom;
+    return arena;
 }
 
 } // namespace
@@ -48,16 +31,6 @@ class TstSprites : public QObject
     Q_OBJECT
 
 private slots:
-    void discPixels_data();
-    void discPixels();
-    void drawAtTruncatedPosition_data();
-    void drawAtTruncatedPosition();
-    void drawnAtDevicePixelRatio_data();
-    void drawnAtDevicePixelRatio();
-    void sharpImageMadeOncePerRatio();
-    void playerDirectionLine_data();
-    void playerDirectionLine();
-    void fullTurnKeepsLineButNotBearing();
     void ballMove_data();
     void ballMove();
     void playerMove_data();
@@ -69,233 +42,6 @@ private slots:
     void turnIsClockwise_data();
     void turnIsClockwise();
 };
-
-void TstSprites::discPixels_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("red");
-    QTest::addColumn<int>("green");
-    QTest::addColumn<int>("blue");
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<bool>("transparent");
-    QTest::addColumn<uint>("colour"); // only when opaque
-
-    QTest::newRow("corner") << 32 << 32 << 255 << 0 << 0 << QPoint(0, 0) << true << 0u;
-    QTest::newRow("just outside the rim")
-        << 32 << 32 << 255 << 0 << 0 << QPoint(28, 28) << true << 0u;
-    QTest::newRow("black centre") << 32 << 32 << 255 << 0 << 0 << QPoint(16, 16) << true << 0u;
-    QTest::newRow("top rim") << 32 << 32 << 255 << 0 << 0 << QPoint(16, 0) << false << 0xffff0000u;
-    QTest::newRow("left rim") << 32 << 32 << 255 << 0 << 0 << QPoint(0, 16) << false << 0xffff0000u;
-    QTest::newRow("next to the centre")
-        << 32 << 32 << 255 << 0 << 0 << QPoint(17, 16) << false << 0xff0f0000u;
-    QTest::newRow("half way") << 32 << 32 << 255 << 0 << 0 << QPoint(24, 16) << false
-                              << 0xff7f0000u;
-    QTest::newRow("diagonal inside")
-        << 32 << 32 << 255 << 0 << 0 << QPoint(27, 27) << false << 0xfff70000u;
-    QTest::newRow("blue rim") << 32 << 32 << 0 << 0 << 255 << QPoint(16, 0) << false << 0xff0000ffu;
-    QTest::newRow("green half way")
-        << 32 << 32 << 0 << 255 << 0 << QPoint(24, 16) << false << 0xff007f00u;
-    QTest::newRow("mixed colour half way")
-        << 32 << 32 << 200 << 100 << 50 << QPoint(24, 16) << false << 0xff643219u;
-    QTest::newRow("wide: radius from the height")
-        << 40 << 20 << 255 << 0 << 0 << QPoint(20, 0) << false << 0xffff0000u;
-    QTest::newRow("wide: beyond the radius")
-        << 40 << 20 << 255 << 0 << 0 << QPoint(5, 10) << true << 0u;
-    QTest::newRow("wide: inside") << 40 << 20 << 255 << 0 << 0 << QPoint(29, 10) << false
-                                  << 0xffe50000u;
-    QTest::newRow("dim colour: exact rim")
-        << 32 << 32 << 1 << 1 << 1 << QPoint(16, 0) << false << 0xff010101u;
-    QTest::newRow("dim colour: inner pixel truncates to black")
-        << 32 << 32 << 1 << 1 << 1 << QPoint(24, 16) << true << 0u;
-}
-
-void TstSprites::discPixels()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, red);
-    QFETCH(int, green);
-    QFETCH(int, blue);
-    QFETCH(QPoint, pixel);
-    QFETCH(bool, transparent);
-    QFETCH(uint, colour);
-
-    const QPixmap pixmap = CreateDiscPixmap(width, height, red, green, blue);
-    QCOMPARE(pixmap.size(), QSize(width, height));
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb actual = image.pixel(pixel);
-    if (transparent) {
-        QCOMPARE(qAlpha(actual), 0);
-    } else {
-        QCOMPARE(QString::number(actual, 16), QString::number(colour, 16));
-    }
-}
-
-void TstSprites::drawAtTruncatedPosition_data()
-{
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QPoint>("top_left");
-
-    QTest::newRow("whole numbers") << 10.0 << 20.0 << QPoint(10, 20);
-    QTest::newRow("fractions are cut, not rounded") << 10.9 << 20.7 << QPoint(10, 20);
-    QTest::newRow("negative fractions go toward zero") << -0.5 << -0.7 << QPoint(0, 0);
-}
-
-void TstSprites::drawAtTruncatedPosition()
-{
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QPoint, top_left);
-
-    const SpriteNonMoving obstacle(x, y, 32, 255, 0, 0);
-    const SpriteBall ball(x, y, 32, 255, 0, 0);
-    QImage canvas = MakeCanvas();
-    {
-        QPainter painter(&canvas);
-        static_cast<const Sprite&>(obstacle).Draw(painter);
-    }
-
-    const int left = top_left.x();
-    const int top = top_left.y();
-    QCOMPARE(canvas.pixel(left, top + 16), 0xffff0000u);
-    QCOMPARE(canvas.pixel(left + 16, top), 0xffff0000u);
-    QCOMPARE(canvas.pixel(left + 16, top + 16), background); // masked centre
-    QCOMPARE(canvas.pixel(left + 31, top + 31), background); // outside the disc
-
-    QImage ball_canvas = MakeCanvas();
-    {
-        QPainter painter(&ball_canvas);
-        static_cast<const Sprite&>(ball).Draw(painter);
-    }
-    QVERIFY(ball_canvas == canvas);
-}
-
-void TstSprites::drawnAtDevicePixelRatio_data()
-{
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("size");
-
-    QTest::newRow("1: the sprite's own image") << 1.0 << 32;
-    QTest::newRow("2: a 64-pixel image") << 2.0 << 32;
-    QTest::newRow("1.5: a 48-pixel image") << 1.5 << 32;
-    QTest::newRow("3: a 96-pixel image") << 3.0 << 32;
-    QTest::newRow("2, odd size: a 34-pixel image") << 2.0 << 17;
-}
-
-// On a device of more pixels the disc is drawn from an image made at that many pixels by the
-// same shading rule, not blown up from the smaller one (whose pixels would show as blocks).
-void TstSprites::drawnAtDevicePixelRatio()
-{
-    QFETCH(qreal, ratio);
-    QFETCH(int, size);
-    const int device_size = qRound(size * ratio);
-
-    QImage canvas(qRound(100 * ratio), qRound(100 * ratio), QImage::Format_ARGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(background);
-    {
-        QPainter painter(&canvas);
-        SpriteBall(10, 20, size, 200, 100, 50).Draw(painter);
-    }
-
-    QImage expected(device_size, device_size, QImage::Format_ARGB32);
-    expected.fill(background);
-    {
-        QPainter painter(&expected);
-        painter.drawPixmap(0, 0, CreateDiscPixmap(device_size, device_size, 200, 100, 50));
-    }
-    QImage drawn = canvas.copy(qRound(10 * ratio), qRound(20 * ratio), device_size, device_size);
-    drawn.setDevicePixelRatio(1.0);
-    QCOMPARE(drawn, expected);
-}
-
-namespace {
-
-// Lets the test see which image a sprite paints with.
-struct ProbeBall : SpriteBall
-{
-    using Sprite::PixmapFor;
-    using SpriteBall::SpriteBall;
-};
-
-// A painter on a small canvas of the given device pixel ratio.
-struct CanvasAt
-{
-    explicit CanvasAt(qreal ratio)
-        : image(qRound(40 * ratio), qRound(40 * ratio), QImage::Format_ARGB32)
-    {
-        image.setDevicePixelRatio(ratio);
-        painter.begin(&image);
-    }
-
-    QImage image;
-    QPainter painter;
-};
-
-} // namespace
-
-// Frames come fifty times a second: the sharper image is made on the first frame at a ratio
-// and then reused, by the sprite and by its copies, never made again for each frame.
-void TstSprites::sharpImageMadeOncePerRatio()
-{
-    const ProbeBall ball(0, 0, 32, 0, 255, 0);
-
-    CanvasAt single(1.0);
-    QCOMPARE(ball.PixmapFor(single.painter).cacheKey(), ball.m_pixmap.cacheKey());
-
-    CanvasAt twice(2.0);
-    const QPixmap first = ball.PixmapFor(twice.painter);
-    QCOMPARE(first.devicePixelRatio(), 2.0);
-    QCOMPARE(first.size(), QSize(64, 64));
-    QCOMPARE(ball.PixmapFor(twice.painter).cacheKey(), first.cacheKey());
-    const ProbeBall copy = ball;
-    QCOMPARE(copy.PixmapFor(twice.painter).cacheKey(), first.cacheKey());
-
-    // Another ratio gets its own image; the sprite's own one never changes.
-    CanvasAt half_again(1.5);
-    QCOMPARE(ball.PixmapFor(half_again.painter).size(), QSize(48, 48));
-    QCOMPARE(ball.m_pixmap.size(), QSize(32, 32));
-    QCOMPARE(ball.m_pixmap.devicePixelRatio(), 1.0);
-}
-
-void TstSprites::playerDirectionLine_data()
-{
-    QTest::addColumn<double>("angle");
-    QTest::addColumn<QPoint>("on_line");
-    QTest::addColumn<QPoint>("off_line");
-
-    // Player at (10, 10), centre (26, 26), line 16 pixels long.
-    QTest::newRow("up") << 0.0 << QPoint(26, 13) << QPoint(13, 26);
-    QTest::newRow("right") << half_pi << QPoint(39, 26) << QPoint(26, 13);
-    QTest::newRow("down") << pi << QPoint(26, 39) << QPoint(39, 26);
-    QTest::newRow("left") << three_half_pi << QPoint(13, 26) << QPoint(26, 39);
-}
-
-void TstSprites::playerDirectionLine()
-{
-    QFETCH(double, angle);
-    QFETCH(QPoint, on_line);
-    QFETCH(QPoint, off_line);
-
-    const QImage canvas = DrawPlayer(SpritePlayer(10, 10, angle, 32, 255, 0, 0));
-    QCOMPARE(canvas.pixel(on_line), 0xffffffffu);
-    QCOMPARE(canvas.pixel(26, 26), 0xffffffffu); // the line starts at the centre
-    QCOMPARE(qGreen(canvas.pixel(off_line)), 0); // the disc, red shade only
-    QVERIFY(qRed(canvas.pixel(off_line)) > 0);
-}
-
-void TstSprites::fullTurnKeepsLineButNotBearing()
-{
-    SpritePlayer player(10, 10, 1.0, 32, 0, 0, 255);
-    const QImage before = DrawPlayer(player);
-    for (int i = 0; i != 20; ++i) {
-        player.Turn();
-    }
-    QCOMPARE_NEAR(player.m_angle, 1.0 + two_pi, 1e-12);
-    QVERIFY(DrawPlayer(player) == before);
-}
 
 void TstSprites::ballMove_data()
 {
@@ -378,16 +124,17 @@ void TstSprites::ballMove()
     QFETCH(int, goals_right);
     QFETCH(int, goals_left);
 
-    SetArena(width, 400, friction, goal_top, goal_bottom);
+    Arena arena = MakeArena(width, 400, friction, goal_top, goal_bottom);
     SpriteBall ball(position.x(), position.y(), 32, 0, 255, 0);
     ball.SetSpeed(speed.x(), speed.y());
-    ball.Move();
+    ball.Move(arena);
 
     QCOMPARE_EXACT(ball.m_x, expected_position.x());
     QCOMPARE_EXACT(ball.m_y, expected_position.y());
     QCOMPARE_EXACT(ball.m_dx, expected_speed.x());
     QCOMPARE_EXACT(ball.m_dy, expected_speed.y());
-    QCOMPARE(SpriteBall::GetScore(), std::make_pair(goals_right, goals_left));
+    QCOMPARE(arena.goals_right, goals_right);
+    QCOMPARE(arena.goals_left, goals_left);
 }
 
 void TstSprites::playerMove_data()
@@ -427,16 +174,18 @@ void TstSprites::playerMove()
     QFETCH(QPointF, expected_position);
     QFETCH(QPointF, expected_speed);
 
-    SetArena(width, 400, 0.5, 100.0, 300.0);
+    Arena arena = MakeArena(width, 400, 0.5, 100.0, 300.0);
     SpritePlayer player(position.x(), position.y(), 0.0, 32, 255, 0, 0);
     player.SetSpeed(speed.x(), speed.y());
-    player.Move();
+    player.Move(arena);
 
     QCOMPARE_EXACT(player.m_x, expected_position.x());
     QCOMPARE_EXACT(player.m_y, expected_position.y());
     QCOMPARE_EXACT(player.m_dx, expected_speed.x());
     QCOMPARE_EXACT(player.m_dy, expected_speed.y());
-    QCOMPARE(SpriteBall::GetScore(), std::make_pair(0, 0)); // players never score
+    // Players never score.
+    QCOMPARE(arena.goals_right, 0);
+    QCOMPARE(arena.goals_left, 0);
 }
 
 void TstSprites::frictionOverFrames_data()
@@ -454,14 +203,14 @@ void TstSprites::frictionOverFrames()
     QFETCH(double, friction);
     QFETCH(int, frames);
 
-    SetArena(100000, 100000, friction, 100.0, 300.0);
+    Arena arena = MakeArena(100000, 100000, friction, 100.0, 300.0);
     SpriteBall ball(1000, 1000, 32, 0, 255, 0);
     SpritePlayer player(1000, 2000, 0.0, 32, 255, 0, 0);
     ball.SetSpeed(1, 0);
     player.SetSpeed(0, 1);
     for (int i = 0; i != frames; ++i) {
-        ball.Move();
-        player.Move();
+        ball.Move(arena);
+        player.Move(arena);
     }
     const double expected = std::pow(friction, frames);
     QCOMPARE_NEAR(ball.m_dx, expected, 1e-13);
@@ -534,5 +283,5 @@ void TstSprites::turnIsClockwise()
     QCOMPARE_NEAR(player.m_dy, facing.y(), 1e-13);
 }
 
-QTEST_MAIN(TstSprites)
+QTEST_APPLESS_MAIN(TstSprites)
 #include "tst_sprites.moc"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game window: its size and place, the countdown, the frames it paints and the keys it
-// passes to the match.
+// The game window: its size and place, the countdown, the frames it paints, the keys it
+// passes to the match, and F2, which ends the program.
 
 #include "arena.h"
 #include "game.h"
@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using tamo::QtHideAndShowDialog;
@@ -30,7 +33,7 @@ namespace {
 
 constexpr QRgb background = 0xff010101;
 
-ArenaSettings Arena(int width, int height)
+ArenaSettings ArenaOfSize(int width, int height)
 {
     ArenaSettings settings;
     settings.screen_width = width;
@@ -57,7 +60,7 @@ Game MakeGame(const ArenaSettings& settings, const Controls& controls = TwoPlaye
 // them, clear of every other sprite, so that every tick shows.
 Game MakeRollingGame(const Controls& controls = TwoPlayers())
 {
-    const ArenaSettings settings = Arena(640, 400);
+    const ArenaSettings settings = ArenaOfSize(640, 400);
     std::vector<SpriteBall> balls{SpriteBall(100, 250, 32, 0, 255, 0)};
     balls.front().SetSpeed(3, 0);
     return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
@@ -78,6 +81,38 @@ struct Shown
     QPointer<QtMainDialog> window;
 };
 
+// F2 ends the process, so its cases run in a child copy of this binary.
+constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAMEWINDOW_EXIT_SCENARIO";
+
+QtMainDialog* g_exiting_window = nullptr;
+int g_red_left_before_exit = 0;
+
+// Child side: whether the F2 press reached the red player shows in the frames the window
+// still plays while the process ends.
+void ReportRedAtExit()
+{
+    PlayFrames(*g_exiting_window, 10);
+    const int left = BoxOfHue(Frame(*g_exiting_window), Hue::red).left();
+    std::printf("red %s\n", left > g_red_left_before_exit ? "moved" : "stayed");
+    std::fflush(stdout);
+}
+
+int RunExitScenario(const QByteArray& scenario)
+{
+    const int accelerate_red = scenario == "red-accelerate" ? int(Qt::Key_F2) : int(Qt::Key_W);
+    g_exiting_window = new QtMainDialog(MakeRollingGame(TwoPlayers(accelerate_red)));
+    g_exiting_window->show();
+    if (!QTest::qWaitForWindowExposed(g_exiting_window) || !EndCountdown(*g_exiting_window)) {
+        std::printf("no window\n");
+        return 2;
+    }
+    g_red_left_before_exit = BoxOfHue(Frame(*g_exiting_window), Hue::red).left();
+    std::atexit(ReportRedAtExit);
+    QTest::keyClick(g_exiting_window, Qt::Key_F2);
+    std::printf("the key press returned\n");
+    return 0;
+}
+
 } // namespace
 
 class TestGameWindow : public QObject
@@ -95,6 +130,8 @@ private slots:
     void countdownThenTicks();
     void keysDuringCountdown_data();
     void keysDuringCountdown();
+    void exitKey_data();
+    void exitKey();
 };
 
 void TestGameWindow::initTestCase()
@@ -117,7 +154,7 @@ void TestGameWindow::fixedSizeAndCentred()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    Shown shown(MakeGame(Arena(width, height)));
+    Shown shown(MakeGame(ArenaOfSize(width, height)));
     QtMainDialog& window = *shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -134,7 +171,7 @@ void TestGameWindow::fixedSizeAndCentred()
 
 void TestGameWindow::backgroundCoversEverything()
 {
-    const Game game = MakeGame(Arena(640, 400));
+    const Game game = MakeGame(ArenaOfSize(640, 400));
     Shown shown(game);
     const QImage frame = Frame(*shown.window);
     QCOMPARE(frame.size(), QSize(640, 400));
@@ -187,7 +224,7 @@ void TestGameWindow::countersAtTheTop_data()
 void TestGameWindow::countersAtTheTop()
 {
     QFETCH(int, width);
-    Shown shown(MakeGame(Arena(width, 400)));
+    Shown shown(MakeGame(ArenaOfSize(width, 400)));
     const QImage frame = Frame(*shown.window);
 
     // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
@@ -215,7 +252,7 @@ void TestGameWindow::countersAtTheTop()
 void TestGameWindow::countersFollowTheScore()
 {
     // A ball about to leave through the left wall inside the goal band: one goal for blue.
-    ArenaSettings settings = Arena(640, 400);
+    ArenaSettings settings = ArenaOfSize(640, 400);
     settings.friction = 0.5;
     std::vector<SpriteBall> balls{SpriteBall(10, 200, 32, 0, 255, 0)};
     balls.front().SetSpeed(-15, 0);
@@ -226,10 +263,10 @@ void TestGameWindow::countersFollowTheScore()
     const QRect blue_counter(440, 0, 80, 20);
     const QImage before = Frame(*shown.window);
 
-    // The score is the process's, so the test's copy of the match sees the window's goals.
     QVERIFY(EndCountdown(*shown.window));
     QVERIFY(PlayFrames(*shown.window, 1));
-    QCOMPARE(game.GetScore(), std::make_pair(0, 1));
+    // The window plays its own copy of the match: the goal is not the test's.
+    QCOMPARE(game.GetScore(), std::make_pair(0, 0));
     const QImage after = Frame(*shown.window);
 
     QCOMPARE(after.copy(red_counter), before.copy(red_counter));
@@ -320,5 +357,46 @@ void TestGameWindow::keysDuringCountdown()
     QCOMPARE(BoxOfHue(later, Hue::red).left() > red_start.left(), red_moves);
 }
 
-QTEST_MAIN(TestGameWindow)
+void TestGameWindow::exitKey_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QString>("expected_output");
+
+    QTest::newRow("unbound") << QByteArray("unbound") << QStringLiteral("red stayed");
+    QTest::newRow("also red's accelerate key: red accelerates first")
+        << QByteArray("red-accelerate") << QStringLiteral("red moved");
+}
+
+// F2 ends the program on the spot with status 1, after whatever the key is bound to.
+void TestGameWindow::exitKey()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(QString, expected_output);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(exit_scenario_variable), QString::fromLatin1(scenario));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(output, expected_output);
+    QCOMPARE(child.exitCode(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QByteArray scenario = qgetenv(exit_scenario_variable);
+    if (!scenario.isEmpty()) {
+        return RunExitScenario(scenario);
+    }
+    TestGameWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_gamewindow.moc"

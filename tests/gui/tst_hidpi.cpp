@@ -7,6 +7,7 @@
 // dialogs show the 2x pictures.
 
 #include "arena.h"
+#include "discpixmap.h"
 #include "game.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
