@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "duel.h"
+
+#include "arena.h"
+#include "game.h"
+#include "level.h"
+#include "match.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace tamo::qbbl::duel {
+
+namespace {
+
+constexpr int frames_per_minute = 60 * 50; // frames of 20 ms
+
+struct Side
+{
+    const char* name;
+    std::optional<Level> level; // empty: nobody touches the controls
+};
+
+constexpr Side sides[] = {
+    {"idle", std::nullopt},
+    {"easy", Level::easy},
+    {"normal", Level::normal},
+    {"hard", Level::hard},
+};
+
+std::optional<std::optional<Level>> SideOf(const std::string& name)
+{
+    for (const Side& side : sides) {
+        if (name == side.name) {
+            return side.level;
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename T> bool ParseNumber(const std::string& text, T& value)
+{
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && last == end;
+}
+
+ArenaSettings DialogDefaults()
+{
+    ArenaSettings arena;
+    arena.screen_width = 640;
+    arena.screen_height = 400;
+    arena.n_balls = 1;
+    arena.n_obstacles = 0;
+    arena.formation = Formation::circle_inward;
+    arena.friction = 1.0;
+    return arena;
+}
+
+// Spreads the bits of consecutive match numbers apart (splitmix64's finaliser).
+std::uint64_t Mix(std::uint64_t value)
+{
+    value += 0x9e3779b97f4a7c15ULL;
+    value = (value ^ (value >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27U)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31U);
+}
+
+} // namespace
+
+std::vector<std::string> SideNames()
+{
+    std::vector<std::string> names;
+    for (const Side& side : sides) {
+        names.emplace_back(side.name);
+    }
+    return names;
+}
+
+Parsed ParseArguments(const std::vector<std::string>& arguments)
+{
+    Options options;
+    options.arena = DialogDefaults();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--json") {
+            options.json = true;
+            continue;
+        }
+        if (i + 1 == arguments.size()) {
+            return {std::nullopt, option + " needs a value"};
+        }
+        const std::string& value = arguments[++i];
+        const auto bad = [&option, &value]() {
+            return Parsed{std::nullopt, "bad value for " + option + ": " + value};
+        };
+        if (option == "--red" || option == "--blue") {
+            if (!SideOf(value)) {
+                return bad();
+            }
+            (option == "--red" ? options.red : options.blue) = value;
+        } else if (option == "--matches") {
+            if (!ParseNumber(value, options.matches) || options.matches < 1) {
+                return bad();
+            }
+        } else if (option == "--minutes") {
+            if (!ParseNumber(value, options.minutes) || options.minutes < 1) {
+                return bad();
+            }
+        } else if (option == "--seed") {
+            if (!ParseNumber(value, options.seed)) {
+                return bad();
+            }
+        } else if (option == "--balls") {
+            if (!ParseNumber(value, options.arena.n_balls) ||
+                (options.arena.n_balls != 1 && options.arena.n_balls != 2)) {
+                return bad();
+            }
+        } else if (option == "--obstacles") {
+            if (!ParseNumber(value, options.arena.n_obstacles) ||
+                (options.arena.n_obstacles != 0 && options.arena.n_obstacles != 2)) {
+                return bad();
+            }
+        } else if (option == "--friction") {
+            if (value == "none") {
+                options.arena.friction = 1.0;
+            } else if (value == "low") {
+                options.arena.friction = 0.999;
+            } else if (value == "medium") {
+                options.arena.friction = 0.99;
+            } else {
+                return bad();
+            }
+        } else if (option == "--formation") {
+            if (value == "line") {
+                options.arena.formation = Formation::line;
+            } else if (value == "inward") {
+                options.arena.formation = Formation::circle_inward;
+            } else if (value == "outward") {
+                options.arena.formation = Formation::circle_outward;
+            } else {
+                return bad();
+            }
+        } else {
+            return {std::nullopt, "unknown option " + option};
+        }
+    }
+    return {options, {}};
+}
+
+Result Play(const Options& options)
+{
+    Controls controls;
+    controls.keys_accel = {0, 0};
+    controls.keys_turn = {0, 0};
+    controls.names = {options.red, options.blue};
+    const Pilots pilots = {*SideOf(options.red), *SideOf(options.blue)};
+
+    Result result;
+    for (int i = 0; i != options.matches; ++i) {
+        const Game game(options.arena, controls, CreatePlayers(options.arena),
+                        CreateBalls(options.arena), CreateObstacles(options.arena));
+        Match match(game, pilots, Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i))));
+        for (int frame = 0; frame != options.minutes * frames_per_minute; ++frame) {
+            match.Frame();
+        }
+        const auto [red, blue] = match.GetGame().GetScore();
+        result.red_goals += red;
+        result.blue_goals += blue;
+        if (red > blue) {
+            ++result.red_wins;
+        } else if (blue > red) {
+            ++result.blue_wins;
+        } else {
+            ++result.draws;
+        }
+    }
+    return result;
+}
+
+std::string Json(const Options& options, const Result& result)
+{
+    std::ostringstream out;
+    out << R"({"red": ")" << options.red << R"(", "blue": ")" << options.blue << R"(", "matches": )"
+        << options.matches << R"(, "minutes": )" << options.minutes << R"(, "red_wins": )"
+        << result.red_wins << R"(, "blue_wins": )" << result.blue_wins << R"(, "draws": )"
+        << result.draws << R"(, "red_goals": )" << result.red_goals << R"(, "blue_goals": )"
+        << result.blue_goals << "}\n";
+    return out.str();
+}
+
+std::string Table(const Options& options, const Result& result)
+{
+    const double minutes = static_cast<double>(options.matches) * options.minutes;
+    char per_minute[64];
+    std::snprintf(per_minute, sizeof per_minute, "%+.2f",
+                  static_cast<double>(result.red_goals - result.blue_goals) / minutes);
+    std::ostringstream out;
+    out << options.matches << " matches of " << options.minutes << " minutes, seed " << options.seed
+        << "\n\n"
+        << "side  player  wins  goals\n"
+        << "red   " << options.red
+        << std::string(8 - std::min<std::size_t>(options.red.size(), 7), ' ') << result.red_wins
+        << "  " << result.red_goals << "\n"
+        << "blue  " << options.blue
+        << std::string(8 - std::min<std::size_t>(options.blue.size(), 7), ' ') << result.blue_wins
+        << "  " << result.blue_goals << "\n"
+        << "draws " << result.draws << "\n"
+        << "red's goal difference a minute: " << per_minute << "\n";
+    return out.str();
+}
+
+} // namespace tamo::qbbl::duel

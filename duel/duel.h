@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamo::qbbl::duel {
+
+// Who plays a side: nobody at the controls ("idle") or the computer at a level.
+[[nodiscard]] std::vector<std::string> SideNames();
+
+struct Options
+{
+    std::string red = "hard";
+    std::string blue = "idle";
+    int matches = 10;
+    int minutes = 3;
+    std::uint64_t seed = 1;
+    bool json = false;
+    ArenaSettings arena; // the arena dialog's defaults unless asked otherwise
+};
+
+struct Result
+{
+    int red_wins = 0;
+    int blue_wins = 0;
+    int draws = 0;
+    long red_goals = 0;
+    long blue_goals = 0;
+};
+
+// The options from the command line, or an explanation of what is wrong with it.
+struct Parsed
+{
+    std::optional<Options> options;
+    std::string error;
+};
+[[nodiscard]] Parsed ParseArguments(const std::vector<std::string>& arguments);
+
+// Plays the matches one after another, match i with a seed made from the options' seed and i.
+[[nodiscard]] Result Play(const Options& options);
+
+[[nodiscard]] std::string Json(const Options& options, const Result& result);
+[[nodiscard]] std::string Table(const Options& options, const Result& result);
+
+} // namespace tamo::qbbl::duel

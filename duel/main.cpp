@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// quabble-duel: plays computer players against each other without a window and prints who won.
+
+#include "duel.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = tamo::qbbl::duel::ParseArguments(arguments);
+    if (!parsed.options) {
+        std::cerr << "quabble-duel: " << parsed.error << "\n"
+                  << "usage: quabble-duel --red LEVEL --blue LEVEL --matches N --minutes M "
+                     "--seed S [--json]\n"
+                  << "       [--balls 1|2] [--obstacles 0|2] [--friction none|low|medium]\n"
+                  << "       [--formation line|inward|outward]\n"
+                  << "LEVEL: idle, easy, normal or hard\n";
+        return 2;
+    }
+    const auto& options = *parsed.options;
+    const auto result = tamo::qbbl::duel::Play(options);
+    std::cout << (options.json ? tamo::qbbl::duel::Json(options, result)
+                               : tamo::qbbl::duel::Table(options, result));
+    return 0;
+}

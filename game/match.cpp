@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "match.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tamo::qbbl {
+
+Match::Match(const Game& game, const Pilots& pilots, std::uint64_t seed, KeyRepeat repeat)
+    : m_game(game), m_repeat(std::move(repeat))
+{
+    for (std::size_t i = 0; i != pilots.size(); ++i) {
+        if (pilots[i]) {
+            m_computers.emplace_back(Computer(i, *pilots[i], seed * 2 + i));
+        } else {
+            m_computers.emplace_back();
+        }
+    }
+}
+
+bool Match::IsComputer(std::size_t player) const
+{
+    return player < m_computers.size() && m_computers[player].has_value();
+}
+
+void Match::Press(int control, unsigned source)
+{
+    if (IsComputer(ControlPlayer(control))) {
+        return;
+    }
+    const std::pair held(control, source);
+    if (std::find(m_held_by_people.begin(), m_held_by_people.end(), held) ==
+        m_held_by_people.end()) {
+        m_held_by_people.push_back(held);
+    }
+    if (m_repeat.Press(control, source)) {
+        Act(control);
+    }
+}
+
+void Match::Release(int control, unsigned source)
+{
+    if (IsComputer(ControlPlayer(control))) {
+        return;
+    }
+    std::erase(m_held_by_people, std::pair(control, source));
+    m_repeat.Release(control, source);
+}
+
+void Match::ReleasePeople()
+{
+    for (const auto& [control, source] : m_held_by_people) {
+        m_repeat.Release(control, source);
+    }
+    m_held_by_people.clear();
+}
+
+void Match::Frame()
+{
+    for (auto& computer : m_computers) {
+        if (!computer) {
+            continue;
+        }
+        const Hands hands = computer->Decide(m_game);
+        const std::size_t player = computer->GetPlayer();
+        const std::pair<int, bool> controls[] = {
+            {PlayerControl(player, static_cast<int>(Action::accelerate)), hands.push},
+            {PlayerControl(player, static_cast<int>(Action::turn)), hands.turn},
+        };
+        for (const auto& [control, held] : controls) {
+            if (!held) {
+                m_repeat.Release(control, computer_source);
+            } else if (m_repeat.Press(control, computer_source)) {
+                Act(control);
+            }
+        }
+    }
+    m_repeat.Advance([this](int control) { Act(control); });
+    m_game.Tick();
+    m_acted.swap(m_acting);
+    m_acting.clear();
+}
+
+void Match::Act(int control)
+{
+    m_acting.push_back(control);
+    m_game.Press(ControlPlayer(control),
+                 ControlAction(control) == 0 ? Action::accelerate : Action::turn);
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The computer player and the frame it is played in: whose controls it presses, how fast,
+// and that a seed decides its whole match.
+
+#include "arena.h"
+#include "collision.h"
+#include "computer.h"
+#include "game.h"
+#include "keyrepeat.h"
+#include "level.h"
+#include "match.h"
+#include "settings.h"
+
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+using namespace tamo::qbbl;
+
+Q_DECLARE_METATYPE(Pilots)
+
+namespace {
+
+constexpr int frames_per_second = 50;
+// A held key repeats at most this often a second, after its first press.
+constexpr int repeats_per_second = 30;
+
+ArenaSettings DialogDefaults(int balls = 1)
+{
+    ArenaSettings settings;
+    settings.screen_width = 640;
+    settings.screen_height = 400;
+    settings.n_balls = balls;
+    settings.n_obstacles = 0;
+    settings.formation = Formation::circle_inward;
+    settings.friction = 1.0;
+    return settings;
+}
+
+Game NewGame(const ArenaSettings& settings = DialogDefaults())
+{
+    Controls controls;
+    controls.keys_accel = {Qt::Key_W, Qt::Key_Up};
+    controls.keys_turn = {Qt::Key_D, Qt::Key_Right};
+    controls.names = {"red", "blue"};
+    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
+                CreateObstacles(settings));
+}
+
+// Everything that moves, in one list, to compare two matches exactly.
+std::vector<double> State(const Game& game)
+{
+    std::vector<double> state;
+    for (const auto& player : game.GetPlayers()) {
+        state.insert(state.end(),
+                     {player.m_x, player.m_y, player.m_dx, player.m_dy, player.m_angle});
+    }
+    for (const auto& ball : game.GetBalls()) {
+        state.insert(state.end(), {ball.m_x, ball.m_y, ball.m_dx, ball.m_dy});
+    }
+    const auto [red, blue] = game.GetScore();
+    state.insert(state.end(), {double(red), double(blue)});
+    return state;
+}
+
+} // namespace
+
+class TestComputer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyItsOwnControls_data();
+    void onlyItsOwnControls();
+    void neverFasterThanAHeldKey_data();
+    void neverFasterThanAHeldKey();
+    void peopleKeepTheirControls();
+    void seedDecidesTheMatch_data();
+    void seedDecidesTheMatch();
+};
+
+void TestComputer::onlyItsOwnControls_data()
+{
+    QTest::addColumn<Pilots>("pilots");
+    QTest::addColumn<int>("balls");
+
+    for (const Level level : all_levels) {
+        const QByteArray name(LevelName(level).data(), qsizetype(LevelName(level).size()));
+        QTest::newRow(("red " + name).constData()) << Pilots{level, std::nullopt} << 1;
+        QTest::newRow(("blue " + name).constData()) << Pilots{std::nullopt, level} << 1;
+    }
+    QTest::newRow("both, two balls") << Pilots{Level::normal, Level::hard} << 2;
+}
+
+void TestComputer::onlyItsOwnControls()
+{
+    QFETCH(Pilots, pilots);
+    QFETCH(int, balls);
+
+    Match match(NewGame(DialogDefaults(balls)), pilots, 7);
+    std::vector<bool> turned(pilots.size(), false);
+    std::vector<bool> pushed(pilots.size(), false);
+    for (int frame = 0; frame != 20 * frames_per_second; ++frame) {
+        std::vector<double> angles;
+        for (const auto& player : match.GetGame().GetPlayers()) {
+            angles.push_back(player.m_angle);
+        }
+        match.Frame();
+        for (const int control : match.GetActed()) {
+            const std::size_t player = ControlPlayer(control);
+            QVERIFY2(pilots[player].has_value(), "a control of a person's player acted");
+            (ControlAction(control) == 0 ? pushed : turned)[player] = true;
+        }
+        // Only a turn changes where a player faces: nobody turned the person's player.
+        for (std::size_t i = 0; i != pilots.size(); ++i) {
+            if (!pilots[i]) {
+                QCOMPARE(match.GetGame().GetPlayers()[i].m_angle, angles[i]);
+            }
+        }
+    }
+    for (std::size_t i = 0; i != pilots.size(); ++i) {
+        QCOMPARE(pushed[i], pilots[i].has_value());
+        QCOMPARE(turned[i], pilots[i].has_value());
+    }
+}
+
+void TestComputer::neverFasterThanAHeldKey_data()
+{
+    QTest::addColumn<Level>("level");
+    for (const Level level : all_levels) {
+        QTest::newRow(LevelName(level).data()) << level;
+    }
+}
+
+void TestComputer::neverFasterThanAHeldKey()
+{
+    QFETCH(Level, level);
+
+    Match match(NewGame(), {level, level}, 11);
+    // For each control, the frames it acted in.
+    std::vector<std::vector<int>> acts(4);
+    const int frames = 60 * frames_per_second;
+    for (int frame = 0; frame != frames; ++frame) {
+        match.Frame();
+        for (const int control : match.GetActed()) {
+            acts[std::size_t(control)].push_back(frame);
+        }
+    }
+    for (std::size_t control = 0; control != acts.size(); ++control) {
+        const auto& frames_acted = acts[control];
+        QVERIFY2(frames_acted.size() > 10, "the computer hardly played");
+        // In any stretch of n frames, no more than a held key gives: its first press and the
+        // repeats of n frames.
+        for (const int stretch : {1, 2, 5, 10, frames_per_second, 3 * frames_per_second}) {
+            const auto allowed = 1 + stretch * repeats_per_second / frames_per_second;
+            for (std::size_t first = 0; first != frames_acted.size(); ++first) {
+                const auto end =
+                    std::lower_bound(frames_acted.begin() + long(first), frames_acted.end(),
+                                     frames_acted[first] + stretch);
+                const auto count = end - (frames_acted.begin() + long(first));
+                if (count > allowed) {
+                    QFAIL(qPrintable(QStringLiteral("control %1 acted %2 times in %3 frames from "
+                                                    "frame %4")
+                                         .arg(control)
+                                         .arg(count)
+                                         .arg(stretch)
+                                         .arg(frames_acted[first])));
+                }
+            }
+        }
+    }
+}
+
+void TestComputer::peopleKeepTheirControls()
+{
+    // Blue's keys pressed while the computer steers blue change nothing; red's still act.
+    const Pilots pilots{std::nullopt, Level::hard};
+    Match pressed(NewGame(), pilots, 3);
+    Match untouched(NewGame(), pilots, 3);
+    const unsigned keyboard = 1;
+    for (int frame = 0; frame != 5 * frames_per_second; ++frame) {
+        pressed.Press(PlayerControl(1, 0), keyboard);
+        pressed.Press(PlayerControl(1, 1), keyboard);
+        pressed.Frame();
+        untouched.Frame();
+        if (frame % 7 == 0) {
+            pressed.Release(PlayerControl(1, 0), keyboard);
+            pressed.Release(PlayerControl(1, 1), keyboard);
+        }
+    }
+    QCOMPARE(State(pressed.GetGame()), State(untouched.GetGame()));
+
+    const double before = pressed.GetGame().GetPlayers()[0].m_angle;
+    // A person's press acts at once, before the next frame.
+    pressed.Press(PlayerControl(0, 1), keyboard);
+    QCOMPARE(pressed.GetGame().GetPlayers()[0].m_angle, before + pi / 10);
+    // Held for two seconds: the first press, then the repeat at its own pace.
+    for (int frame = 0; frame != 2 * frames_per_second; ++frame) {
+        pressed.Frame();
+    }
+    const int turns = qRound((pressed.GetGame().GetPlayers()[0].m_angle - before) / (pi / 10));
+    QVERIFY2(turns > 1 && turns <= 1 + 2 * repeats_per_second, qPrintable(QString::number(turns)));
+    // The window loses the keyboard: the person's keys let go, the computer plays on.
+    pressed.ReleasePeople();
+    pressed.Frame();
+    const double let_go = pressed.GetGame().GetPlayers()[0].m_angle;
+    for (int frame = 0; frame != frames_per_second; ++frame) {
+        pressed.Frame();
+    }
+    QCOMPARE(pressed.GetGame().GetPlayers()[0].m_angle, let_go);
+}
+
+void TestComputer::seedDecidesTheMatch_data()
+{
+    QTest::addColumn<Pilots>("pilots");
+    QTest::newRow("easy against hard") << Pilots{Level::easy, Level::hard};
+    QTest::newRow("normal against a person") << Pilots{Level::normal, std::nullopt};
+    QTest::newRow("a person against easy") << Pilots{std::nullopt, Level::easy};
+}
+
+void TestComputer::seedDecidesTheMatch()
+{
+    QFETCH(Pilots, pilots);
+
+    Match first(NewGame(), pilots, 42);
+    Match again(NewGame(), pilots, 42);
+    Match other(NewGame(), pilots, 43);
+    bool differed = false;
+    for (int frame = 0; frame != 30 * frames_per_second; ++frame) {
+        first.Frame();
+        again.Frame();
+        other.Frame();
+        QCOMPARE(State(again.GetGame()), State(first.GetGame()));
+        differed = differed || State(other.GetGame()) != State(first.GetGame());
+    }
+    // The seed is the computers' only luck: another one plays another match.
+    QVERIFY(differed);
+}
+
+QTEST_APPLESS_MAIN(TestComputer)
+#include "tst_computer.moc"
