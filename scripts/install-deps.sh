@@ -5,7 +5,8 @@
 # Installs the Debian packages Quabble needs, when they are missing, so that a fresh Debian 12
 # machine needs nothing else. Each script of the project asks for the groups it uses:
 #
-#   scripts/install-deps.sh play      # build and play: compiler, CMake, Qt (X11 and Wayland), fonts
+#   scripts/install-deps.sh play      # build and play: compiler, CMake, Qt (X11 and Wayland), fonts,
+#                                     # SDL2 and SDL2_mixer (pads and sound)
 #   scripts/install-deps.sh headless  # play without a display: Xvfb and the VNC server
 #   scripts/install-deps.sh package   # building the .deb with cpack: dpkg-shlibdeps and file
 #   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, sway, valgrind, ...
@@ -17,7 +18,8 @@ set -euo pipefail
 
 declare -A groups
 groups[play]="build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland fonts-liberation"
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland fonts-liberation
+    libsdl2-dev libsdl2-mixer-dev"
 groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}
     clang libclang-rt-14-dev valgrind
@@ -61,8 +63,10 @@ else
 fi
 
 echo "install-deps: installing ${missing[*]}"
-if ! "${sudo[@]}" apt-get update -qq ||
-    ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+# Several builds may install at once; the second waits for the first's lock instead of failing.
+lock=(-o DPkg::Lock::Timeout=600)
+if ! "${sudo[@]}" apt-get "${lock[@]}" update -qq ||
+    ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
     echo "install-deps: apt-get could not install: ${missing[*]}" >&2
     exit 1
 fi
