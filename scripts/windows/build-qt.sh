@@ -54,10 +54,11 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$repo/cmake/toolchains/x86_64-w64-mingw32.cmake
 
+# shellcheck source=debian-source.sh
+. "$repo/scripts/windows/debian-source.sh"
+
 qt_version=6.4.2
 source_package=qt6-base
-suites="bookworm bookworm-updates bookworm-security"
-compiler=x86_64-w64-mingw32-g++-posix
 
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -93,15 +94,10 @@ qt_options=(
 # Debian patches (file names from debian/patches/series) not applied, each with its reason.
 skipped_patches=()
 
-# A job runner may start us without HOME; the account's home is where the cache lives then.
-home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-cache_root=${QUABBLE_CACHE_DIR:-${XDG_CACHE_HOME:-$home/.cache}/quabble}
-
-compiler_id() {
-    command -v "$compiler" >/dev/null 2>&1 || return 0
-    "$compiler" --version | head -n1
-    "$compiler" -dumpfullversion 2>/dev/null || true
-}
+# The compiler's version is part of the key, so it has to be there before the key is made.
+if [ -z "${1:-}" ]; then
+    "$repo/scripts/install-deps.sh" play windows
+fi
 
 key=$(printf '%s\n' "$qt_version" "$(compiler_id)" "${qt_options[@]}" "${skipped_patches[@]}" |
     sha256sum | cut -c1-12)
@@ -130,79 +126,12 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-"$repo/scripts/install-deps.sh" play windows
-
 # Only one build per key at a time.
-mkdir -p "$cache_root"
-exec 9>"$cache_root/.lock-$key"
-if ! flock -n 9; then
-    echo "build-qt: another build of this Qt is running; waiting for it"
-    flock 9
-    if [ -f "$prefix/.complete" ]; then
-        echo "$prefix"
-        exit 0
-    fi
-fi
+cache_lock build-qt "$key" "$prefix"
 
 rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-
-# A private apt set-up with source lines only: the system's lists and sources stay as they are.
-mirror=http://deb.debian.org/debian
-security=http://deb.debian.org/debian-security
-if [ -r /etc/apt/sources.list.d/debian.sources ]; then
-    first=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep -v security | head -n1)
-    second=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | grep security | head -n1)
-    mirror=${first:-$mirror}
-    security=${second:-$security}
-fi
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-{
-    for suite in $suites; do
-        case $suite in
-        *-security) echo "deb-src [signed-by=$keyring] $security $suite main" ;;
-        *) echo "deb-src [signed-by=$keyring] $mirror $suite main" ;;
-        esac
-    done
-} >"$work/apt/sources.list"
-
-apt_options=(
-    -o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=-"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "Debug::NoLocking=1"
-)
-
-echo "build-qt: fetching the source of $source_package through $work/apt/sources.list"
-apt-get "${apt_options[@]}" -qq update
-
-# The index lists every file of the source package with its SHA-256; the index itself is signed
-# by Debian's archive key (checked by apt). Check the downloaded files against it too.
-uris=$(cd "$work/src" && apt-get "${apt_options[@]}" -qq --print-uris source "$source_package")
-if [ -z "$uris" ]; then
-    echo "build-qt: apt knows no source of $source_package" >&2
-    exit 1
-fi
-(cd "$work/src" && apt-get "${apt_options[@]}" -qq source "$source_package")
-while read -r _ file _ hash; do
-    case $hash in
-    SHA256:*) ;;
-    *)
-        echo "build-qt: no SHA-256 for $file in the source index" >&2
-        exit 1
-        ;;
-    esac
-    echo "${hash#SHA256:}  $work/src/$file"
-done <<<"$uris" | sha256sum --quiet -c -
-echo "build-qt: source files match Debian's signed index"
-
-src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "${source_package}-${qt_version}*" | head -n1)
-if [ -z "$src" ] || [ ! -f "$src/debian/changelog" ]; then
-    echo "build-qt: no unpacked $source_package $qt_version source under $work/src" >&2
-    ls "$work/src" >&2
-    exit 1
-fi
+debian_source_fetch build-qt "$work" "$source_package"
+src=$(debian_source_dir build-qt "$work" "$source_package" "$qt_version")
 debian_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 echo "build-qt: $source_package $debian_version unpacked with Debian's patches"
 
