@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sound output through SDL's disk driver, which writes what a speaker would play into a
+// file in real time: an effect comes out as made, within one buffer of being asked for; a
+// burst of hits never clips; without a device nothing opens and nothing breaks.
+
+#include "effects.h"
+#include "sound.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace tamo::qbbl;
+
+namespace {
+
+// S16 stereo: two samples, four bytes a frame.
+constexpr int bytes_per_frame = 4;
+
+std::vector<std::int16_t> ReadSamples(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
+
+qint64 FramesWritten(const QString& path)
+{
+    return QFile(path).size() / bytes_per_frame;
+}
+
+// Waits until the disk driver has written at least FRAMES frames.
+bool WaitForFrames(const QString& path, qint64 frames)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (FramesWritten(path) < frames) {
+        if (clock.elapsed() > 5000) {
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The first frame of interleaved stereo SAMPLES with any sound in it.
+std::size_t FirstSound(const std::vector<std::int16_t>& samples)
+{
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] != 0) {
+            return i / 2;
+        }
+    }
+    return samples.size();
+}
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void effectComesOutAsMadeWithinOneBuffer();
+    void burstNeverClips();
+    void noDevice_data();
+    void noDevice();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+void TestSound::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_file = m_dir.filePath(QStringLiteral("%1.raw").arg(QTest::currentTestFunction()));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_file));
+}
+
+void TestSound::cleanup()
+{
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+void TestSound::effectComesOutAsMadeWithinOneBuffer()
+{
+    const std::vector<std::int16_t> post = SynthesiseEffect(Effect::post);
+    qint64 asked = 0;
+    {
+        Sound sound;
+        std::string error;
+        QVERIFY2(sound.Open(error), error.c_str());
+        QVERIFY(sound.IsOpen());
+        // Some silence first, so the start shows against it.
+        QVERIFY(WaitForFrames(m_file, effect_rate / 10));
+        asked = FramesWritten(m_file);
+        sound.Play(Effect::post);
+        QVERIFY(WaitForFrames(m_file, asked + static_cast<qint64>(post.size()) + effect_rate / 10));
+    }
+    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    const std::size_t start = FirstSound(written);
+    QVERIFY2(start >= static_cast<std::size_t>(asked) - 1,
+             qPrintable(QStringLiteral("sound at frame %1, asked at %2").arg(start).arg(asked)));
+    // The sound goes into the next buffer mixed. The file's size trails what the driver has
+    // written by up to its stdio buffer (4 kB, 21 ms), which only makes the sound look later:
+    // within 40 ms here is within 40 ms.
+    const double late_ms =
+        (static_cast<double>(start) - static_cast<double>(asked)) * 1000.0 / effect_rate;
+    QVERIFY2(late_ms <= 40.0, qPrintable(QStringLiteral("%1 ms late").arg(late_ms)));
+
+    // Sample for sample the effect, in both channels: nothing converted, scaled or cut.
+    QVERIFY(written.size() >= 2 * (start + post.size()));
+    // The effect's own first samples may be silent; the file shows sound from its first sound.
+    const auto lead = static_cast<std::size_t>(
+        std::find_if(post.begin(), post.end(), [](std::int16_t s) { return s != 0; }) -
+        post.begin());
+    for (std::size_t i = lead; i < post.size(); ++i) {
+        const std::size_t at = 2 * (start - lead + i);
+        if (written[at] != post[i] || written[at + 1] != post[i]) {
+            QFAIL(qPrintable(QStringLiteral("frame %1: %2 %3, made %4")
+                                 .arg(i)
+                                 .arg(written[at])
+                                 .arg(written[at + 1])
+                                 .arg(post[i])));
+        }
+    }
+}
+
+void TestSound::burstNeverClips()
+{
+    {
+        Sound sound;
+        std::string error;
+        QVERIFY2(sound.Open(error), error.c_str());
+        QVERIFY(WaitForFrames(m_file, effect_rate / 20));
+        // A pile-up: every disc meeting every other at full strength in one frame, off the
+        // walls and the posts too, and a goal.
+        for (int i = 0; i < 20; ++i) {
+            sound.Play(Effect::hit, 1.0);
+            sound.Play(Effect::wall);
+            sound.Play(Effect::post);
+        }
+        sound.Play(Effect::goal_red);
+        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 2));
+    }
+    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    int peak = 0;
+    for (std::int16_t sample : written) {
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    // Louder than any one effect, so several did sound together, but short of the limit.
+    QVERIFY2(peak > effect_peak && peak < 32767, qPrintable(QString::number(peak)));
+}
+
+void TestSound::noDevice_data()
+{
+    QTest::addColumn<QByteArray>("driver");
+    QTest::newRow("none") << QByteArray("none");
+    QTest::newRow("unknown driver") << QByteArray("no-such-driver");
+}
+
+void TestSound::noDevice()
+{
+    QFETCH(QByteArray, driver);
+    qputenv("SDL_AUDIODRIVER", driver);
+
+    Sound sound;
+    std::string error;
+    QVERIFY(!sound.Open(error));
+    QVERIFY(!error.empty());
+    QVERIFY(!sound.IsOpen());
+    // Asked to play all the same, it stays silent and unharmed.
+    sound.Play(Effect::goal_blue);
+    sound.Play(Effect::hit, 0.5);
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
