@@ -57,4 +57,9 @@ ArenaSettings QtArenaDialog::getArenaSettings() const
     return settings;
 }
 
+bool QtArenaDialog::getSound() const
+{
+    return m_ui.box_sound->currentIndex() == 0;
+}
+
 } // namespace tamo::qbbl

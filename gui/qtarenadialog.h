@@ -20,6 +20,8 @@ public:
 
     // Reads the selections as they are now; "Full screen" asks the dialog's screen each time.
     [[nodiscard]] ArenaSettings getArenaSettings() const;
+    // Whether the next match is heard ("Sound"): on unless the player turned it off.
+    [[nodiscard]] bool getSound() const;
 
 private:
     Ui::QtQuabbleArenaDialog m_ui;

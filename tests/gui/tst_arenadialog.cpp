@@ -4,7 +4,9 @@
 #include "qtarenadialog.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -31,6 +33,7 @@ void selectNonDefaults(const QtArenaDialog& dialog)
     box(dialog, "box_obstacles")->setCurrentIndex(1);
     box(dialog, "box_formation")->setCurrentIndex(2);
     box(dialog, "box_friction")->setCurrentIndex(2);
+    box(dialog, "box_sound")->setCurrentIndex(1);
 }
 
 } // namespace
@@ -43,6 +46,9 @@ private slots:
     void defaults();
     void selection_data();
     void selection();
+    void soundChoice_data();
+    void soundChoice();
+    void soundIsTheLastRowBeforeDone();
     void fullScreenUsesAvailableArea();
     void fullScreenFollowsTheDialogsScreen();
     void readingChangesNothing();
@@ -66,6 +72,8 @@ void TestArenaDialog::defaults()
     QCOMPARE(box(dialog, "box_obstacles")->currentText(), QStringLiteral("None"));
     QCOMPARE(box(dialog, "box_formation")->currentText(), QStringLiteral("Circle, inward"));
     QCOMPARE(box(dialog, "box_friction")->currentText(), QStringLiteral("None"));
+    QCOMPARE(box(dialog, "box_sound")->currentText(), QStringLiteral("On"));
+    QVERIFY(dialog.getSound());
 }
 
 void TestArenaDialog::selection_data()
@@ -143,6 +151,74 @@ void TestArenaDialog::selection()
              qPrintable(QString::number(settings.friction, 'g', 17)));
 }
 
+void TestArenaDialog::soundChoice_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text"); // the item at that index; empty where there is none
+    QTest::addColumn<bool>("sound");
+
+    QTest::newRow("on") << "box_sound" << 0 << "On" << true;
+    QTest::newRow("off") << "box_sound" << 1 << "Off" << false;
+    QTest::newRow("no sound choice") << "box_sound" << -1 << "" << false;
+    QTest::newRow("other list") << "box_friction" << 2 << "Medium" << true;
+}
+
+void TestArenaDialog::soundChoice()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    const QtArenaDialog dialog;
+    QComboBox* const chosen = dialog.findChild<QComboBox*>(list);
+    QVERIFY(chosen);
+    if (index >= 0) {
+        QCOMPARE(chosen->itemText(index), text);
+    }
+    chosen->setCurrentIndex(index);
+    QTEST(dialog.getSound(), "sound");
+}
+
+// The new row looks and behaves as the five above it: a label and a list in the grid, in the
+// dialog's font, and Tab reaches it after the friction and before "Done".
+void TestArenaDialog::soundIsTheLastRowBeforeDone()
+{
+    QtArenaDialog dialog;
+    auto* const grid = dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    QVERIFY(grid);
+    auto* const label = dialog.findChild<QLabel*>(QStringLiteral("label_sound"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Sound"));
+    QCOMPARE(label->font(), box(dialog, "box_friction")->font());
+    int row = -1;
+    int column = -1;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(grid->indexOf(box(dialog, "box_sound")), &row, &column, &rows, &columns);
+    QCOMPARE(row, 5);
+    QCOMPARE(column, 1);
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    QCOMPARE(row, 5);
+    QCOMPARE(column, 0);
+
+    dialog.show();
+    QVERIFY(dialog.isVisible());
+    // The rows keep the pitch the five-row form gave them (33 pixels in a grid 176 high): the
+    // new row adds height rather than squeezing the others.
+    const int pitch = (box(dialog, "box_sound")->y() - box(dialog, "box_screen_size")->y()) / 5;
+    QVERIFY2(pitch >= 33, qPrintable(QString::number(pitch)));
+
+    const QStringList order = {"box_screen_size", "box_nballs", "box_obstacles", "box_formation",
+                               "box_friction",    "box_sound",  "button_done",   "box_screen_size"};
+    box(dialog, "box_screen_size")->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget()->objectName(), order.at(i));
+    }
+    dialog.close();
+}
+
 void TestArenaDialog::fullScreenUsesAvailableArea()
 {
     const QtArenaDialog dialog;
@@ -193,12 +269,14 @@ void TestArenaDialog::readingChangesNothing()
     QCOMPARE(second.n_obstacles, first.n_obstacles);
     QCOMPARE(second.formation, first.formation);
     QVERIFY(second.friction == first.friction);
+    QVERIFY(!dialog.getSound());
 
     QCOMPARE(box(dialog, "box_screen_size")->currentIndex(), 0);
     QCOMPARE(box(dialog, "box_nballs")->currentIndex(), 1);
     QCOMPARE(box(dialog, "box_obstacles")->currentIndex(), 1);
     QCOMPARE(box(dialog, "box_formation")->currentIndex(), 2);
     QCOMPARE(box(dialog, "box_friction")->currentIndex(), 2);
+    QCOMPARE(box(dialog, "box_sound")->currentIndex(), 1);
 }
 
 void TestArenaDialog::selectionsSurviveClosing_data()
@@ -222,6 +300,7 @@ void TestArenaDialog::selectionsSurviveClosing()
     box(dialog, "box_obstacles")->setCurrentIndex(1);
     box(dialog, "box_formation")->setCurrentIndex(0);
     box(dialog, "box_friction")->setCurrentIndex(1);
+    box(dialog, "box_sound")->setCurrentIndex(1);
 
     if (how == "escape") {
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -242,6 +321,8 @@ void TestArenaDialog::selectionsSurviveClosing()
     QCOMPARE(box(dialog, "box_obstacles")->currentIndex(), 1);
     QCOMPARE(box(dialog, "box_formation")->currentIndex(), 0);
     QCOMPARE(box(dialog, "box_friction")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_sound")->currentIndex(), 1);
+    QVERIFY(!dialog.getSound());
 
     const QRect available = dialog.screen()->availableGeometry();
     const ArenaSettings settings = dialog.getArenaSettings();
