@@ -60,9 +60,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps (from dpkg-dev) names the libraries the binary links; the fonts are only
-# looked up at run time, so they are listed by hand.
+# looked up at run time, and so are SDL2 and SDL2_mixer (opened once the menu shows, see
+# devices/sdlapi.h), so those are listed by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, libsdl2-2.0-0 (>= 2.26), libsdl2-mixer-2.0-0 (>= 2.6)")
 # Qt's native Wayland plugin; without it the game runs through XWayland on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

@@ -8,6 +8,7 @@
 #include "focusmark.h"
 #include "game.h"
 #include "pictures.h"
+#include "playdevices.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
@@ -18,7 +19,8 @@ namespace tamo::qbbl {
 
 QtMenuDialog::QtMenuDialog(QWidget* parent)
     : QtHideAndShowDialog(parent), m_controls_dialog(new QtControlsDialog(this)),
-      m_players_dialog(new QtPlayersDialog(this)), m_arena_dialog(new QtArenaDialog(this))
+      m_players_dialog(new QtPlayersDialog(this)), m_arena_dialog(new QtArenaDialog(this)),
+      m_devices(new PlayDevices(this))
 {
     m_ui.setupUi(this);
     ShowSharpPicture(*m_ui.label, QStringLiteral(":/images/PlayerRed.png"));
@@ -41,6 +43,13 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
           m_ui.button_start, m_ui.button_about, m_ui.button_quit}) {
         FocusMark::Attach(button);
     }
+}
+
+void QtMenuDialog::showEvent(QShowEvent* event)
+{
+    QtHideAndShowDialog::showEvent(event);
+    // Not before: the menu must be on screen without waiting for SDL.
+    m_devices->Start();
 }
 
 void QtMenuDialog::onPlayersClick()

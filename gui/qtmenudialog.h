@@ -11,6 +11,7 @@ namespace tamo::qbbl {
 class QtArenaDialog;
 class QtControlsDialog;
 class QtPlayersDialog;
+class PlayDevices;
 
 // The first and central window. It keeps the three set-up dialogs for its whole life, so the
 // choices made in them hold for every match started from here.
@@ -21,6 +22,12 @@ class QtMenuDialog : public QtHideAndShowDialog
 public:
     explicit QtMenuDialog(QWidget* parent = nullptr);
 
+    // The pads and the sound, started once the menu has shown.
+    [[nodiscard]] PlayDevices* Devices() const { return m_devices; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onPlayersClick();
     void onStartClick();
@@ -30,6 +37,7 @@ private:
     QtControlsDialog* m_controls_dialog;
     QtPlayersDialog* m_players_dialog;
     QtArenaDialog* m_arena_dialog;
+    PlayDevices* m_devices;
 };
 
 } // namespace tamo::qbbl

@@ -33,7 +33,7 @@ package=$(dpkg-deb --field "$deb" Package)
 [ "$package" = quabble ] || fail "package name is \"$package\""
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 

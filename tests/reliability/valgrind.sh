@@ -9,4 +9,5 @@ if ! command -v valgrind >/dev/null 2>&1; then
     exit 77
 fi
 exec valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \
+    --suppressions="$(dirname "$0")/sdl.supp" \
     --error-exitcode=1 "$@"

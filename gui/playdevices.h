@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "pads.h"
+#include "sound.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QTimer;
+class QWidget;
+
+namespace tamo::qbbl {
+
+// The pads and the sound for the whole program. Outside a match the pads walk the windows as
+// the keyboard does: the D-pad and the left stick move the focus as Tab and Shift+Tab, south
+// (A) presses the focused button, east (B) closes the window as Escape, and Start starts a
+// match where the window has a start button. A running match takes the pads' events instead
+// and polls them with its frames.
+class PlayDevices : public QObject
+{
+    Q_OBJECT
+
+public:
+    using MatchHandler = std::function<void(const PadEvent&)>;
+
+    // How often the pads are read while no match runs.
+    static constexpr int idle_poll_ms = 50;
+
+    explicit PlayDevices(QObject* parent = nullptr);
+    ~PlayDevices() override;
+
+    // Loads SDL and opens the sound on a thread of its own, then the pads on this one, and
+    // says ready(). Once; later calls do nothing. Without an audio device the game stays
+    // silent and says so once on stderr.
+    void Start();
+    [[nodiscard]] bool IsReady() const { return m_ready; }
+
+    // The sound, or null while not ready or without a device.
+    [[nodiscard]] Sound* GetSound();
+    // Whether a pad steers this player now.
+    [[nodiscard]] bool HasPadPlayer(int player) const;
+
+    // A match takes every pad event through HANDLER until it gives them back with an empty
+    // one; meanwhile it calls Poll once a frame and the idle timer rests.
+    void SetMatchHandler(MatchHandler handler);
+    // Reads the pads now and hands on what they did.
+    void Poll();
+
+signals:
+    void ready();
+
+private:
+    void Loaded();
+    void Navigate(const PadEvent& event);
+
+    std::unique_ptr<Sound> m_sound;
+    Pads m_pads;
+    QTimer* m_idle_timer;
+    MatchHandler m_match;
+    std::thread m_loader;
+    bool m_started = false;
+    bool m_ready = false;
+};
+
+} // namespace tamo::qbbl
