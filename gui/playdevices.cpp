@@ -29,7 +29,9 @@ QWidget* TargetWindow()
     }
     QWidget* shown = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow()) {
+        // An open list or a tool tip is a window too, but lies over the one that counts.
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip) {
             if (shown != nullptr) {
                 return nullptr;
             }
@@ -143,11 +145,11 @@ void PlayDevices::Navigate(const PadEvent& event)
     if (window == nullptr) {
         return;
     }
-    // An open drop-down list takes the keys a list takes.
+    // An open drop-down list takes the keys a list takes, through its view.
     QWidget* popup = QApplication::activePopupWidget();
-    QWidget* focus = popup != nullptr ? popup : window->focusWidget();
+    QWidget* focus = popup != nullptr ? popup->focusWidget() : window->focusWidget();
     if (focus == nullptr) {
-        focus = window;
+        focus = popup != nullptr ? popup : window;
     }
     // The press-key dialog takes any key as the new binding; a pad can only leave it.
     const bool asks_key = qobject_cast<QtPressKeyDialog*>(window) != nullptr;
@@ -171,7 +173,7 @@ void PlayDevices::Navigate(const PadEvent& event)
         }
         break;
     case PadButton::east:
-        SendKey(popup != nullptr ? popup : window, Qt::Key_Escape);
+        SendKey(popup != nullptr ? focus : window, Qt::Key_Escape);
         break;
     case PadButton::start:
         if (auto* start = window->findChild<QPushButton*>(QStringLiteral("button_start"));

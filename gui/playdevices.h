@@ -38,6 +38,7 @@ public:
     // says ready(). Once; later calls do nothing. Without an audio device the game stays
     // silent and says so once on stderr.
     void Start();
+    [[nodiscard]] bool IsStarted() const { return m_started; }
     [[nodiscard]] bool IsReady() const { return m_ready; }
 
     // The sound, or null while not ready or without a device.

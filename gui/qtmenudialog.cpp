@@ -15,6 +15,8 @@
 #include "qtplayersdialog.h"
 #include "settings.h"
 
+#include <QTimer>
+
 namespace tamo::qbbl {
 
 QtMenuDialog::QtMenuDialog(QWidget* parent)
@@ -45,11 +47,13 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     }
 }
 
-void QtMenuDialog::showEvent(QShowEvent* event)
+void QtMenuDialog::paintEvent(QPaintEvent* event)
 {
-    QtHideAndShowDialog::showEvent(event);
-    // Not before: the menu must be on screen without waiting for SDL.
-    m_devices->Start();
+    QtHideAndShowDialog::paintEvent(event);
+    // Only once the menu is on screen: nobody waits for SDL to see it.
+    if (!m_devices->IsStarted()) {
+        QTimer::singleShot(0, m_devices, &PlayDevices::Start);
+    }
 }
 
 void QtMenuDialog::onPlayersClick()

@@ -22,11 +22,11 @@ class QtMenuDialog : public QtHideAndShowDialog
 public:
     explicit QtMenuDialog(QWidget* parent = nullptr);
 
-    // The pads and the sound, started once the menu has shown.
+    // The pads and the sound, started once the menu has been painted.
     [[nodiscard]] PlayDevices* Devices() const { return m_devices; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void onPlayersClick();
