@@ -5,6 +5,7 @@
 // leave nothing behind (no window, no growth of resident memory worth speaking of), and a
 // running match must live through a storm of key events.
 
+#include "playdevices.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qthideandshowdialog.h"
@@ -249,6 +250,9 @@ void TestChurn::windowsOpenedAndClosedLeaveNothing()
     const double at_start = ResidentMib();
     QtMenuDialog menu;
     menu.show();
+    // SDL's start-up, once in the program's life and on a thread of its own, is no churn: it is
+    // over before the memory is first read.
+    QTRY_VERIFY_WITH_TIMEOUT(menu.Devices()->IsReady(), 10000);
     Churn churn(menu);
 
     // Warm-up: one round of everything.
