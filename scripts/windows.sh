@@ -4,10 +4,11 @@
 #
 # Builds Quabble for 64-bit Windows on Debian and packs it for players:
 #   scripts/windows.sh
-# leaves build-windows/quabble-<version>-windows-x64.zip: one quabble.exe (Qt linked in
-# statically, so it needs only the DLLs every Windows has), the game's licence, Qt's licences
-# with a note on where Qt's source is, and a short read-me. The first run builds Qt for Windows
-# into a cache outside the clone (scripts/windows/build-qt.sh; about 9,000 CPU-seconds), later
+# leaves build-windows/quabble-<version>-windows-x64.zip: one quabble.exe (Qt, SDL2 and
+# SDL2_mixer linked in statically, so it needs only the DLLs every Windows has), the game's
+# licence, Qt's licences with a note on where Qt's source is, SDL's licences, and a short
+# read-me. The first run builds Qt and SDL for Windows into a cache outside the clone
+# (scripts/windows/build-qt.sh, about 9,000 CPU-seconds; scripts/windows/build-sdl.sh), later
 # runs reuse it. Also builds the argument-vector probe the Wine tests run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,13 +23,23 @@ qt_prefix=$(scripts/windows/build-qt.sh --prefix)
     exit 1
 }
 
+# SDL2 and SDL2_mixer for the pads and the sound, static too, cached the same way (about ten
+# minutes the first time).
+scripts/windows/build-sdl.sh
+sdl_prefix=$(scripts/windows/build-sdl.sh --prefix)
+[ -f "$sdl_prefix/.complete" ] || {
+    echo "windows: no SDL for Windows at '$sdl_prefix'" >&2
+    exit 1
+}
+
 out="build-windows"
 build=$out/build
 mingw=x86_64-w64-mingw32
 
-# The "windows" preset of CMakePresets.json, in build-windows/build, against that Qt. It links
-# with -static: libstdc++, libgcc and winpthread go into the program as well, not beside it.
-QUABBLE_WINDOWS_PREFIX="$qt_prefix" cmake --preset windows
+# The "windows" preset of CMakePresets.json, in build-windows/build, against that Qt and SDL. It
+# links with -static: libstdc++, libgcc and winpthread go into the program as well, not beside
+# it.
+QUABBLE_WINDOWS_PREFIX="$qt_prefix;$sdl_prefix" cmake --preset windows
 cmake --build --preset windows --parallel "$(nproc)"
 
 exe=$build/quabble.exe
@@ -49,7 +60,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=quabble-$version-windows-x64
 stage=$out/stage/$name
 rm -rf "$out/stage"
-mkdir -p "$stage/qt-licenses"
+mkdir -p "$stage/qt-licenses" "$stage/sdl-licenses"
 "$mingw-strip" -o "$stage/quabble.exe" "$exe"
 
 # Only DLLs of Windows itself: anything else would have to travel in the zip.
@@ -66,6 +77,7 @@ done
 
 cp COPYING "$stage/COPYING.txt"
 cp -r "$qt_prefix"/licenses/. "$stage/qt-licenses/"
+cp -r "$sdl_prefix"/licenses/. "$stage/sdl-licenses/"
 debian_version=$(cat "$qt_prefix/debian-version")
 # One option a line.
 options=$(sed -n 's/^options: //p' "$qt_prefix/quabble-build.txt" | sed 's/ -D/\n    -D/g')
@@ -113,10 +125,18 @@ In the menu, "Start game" (Alt+S) starts a match; "Set arena" (Alt+A) and "Set c
 (Alt+C) choose the field and the keys. The default keys are W (forward) and D (turn) for
 red, Up and Right for blue. Escape closes any window; F2 in a match quits at once.
 
+Game pads: the first pad plugged in steers red, the second blue, beside the keyboard. A (or
+cross) pushes, B (circle) or the right shoulder button turns, Back (Select) leaves the match.
+In the menu and the dialogs the D-pad or the left stick moves between the buttons, A presses,
+B goes back, and Start starts a match.
+
+Sound: on by default; "Set arena" has the choice to turn it off.
+
 quabble.exe needs nothing but Windows itself (64-bit Windows 10 or later).
 
 Quabble is free software under the GNU General Public License version 3 or later
-(COPYING.txt). It contains Qt, under the GNU LGPL version 3: see qt-licenses/README.txt.
+(COPYING.txt). It contains Qt, under the GNU LGPL version 3: see qt-licenses/README.txt;
+and SDL2 and SDL2_mixer, under the zlib licence: see sdl-licenses/.
 EOF
 
 zip=$out/$name.zip

@@ -58,7 +58,7 @@ mixer_options=(
 )
 
 if [ -z "${1:-}" ]; then
-    "$repo/scripts/install-deps.sh" windows
+    "$repo/scripts/install-deps.sh" play windows
 fi
 
 key=$(printf '%s\n' "$sdl_version" "$mixer_version" "$(compiler_id)" "${sdl_options[@]}" \
