@@ -3,6 +3,9 @@
 
 #include "qtmaindialog.h"
 
+#include "action.h"
+#include "playdevices.h"
+
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
@@ -24,6 +27,12 @@ constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
 constexpr int frame_ms = 20;
+
+// The pads' buttons as sources of the players' controls, apart from the keyboard's and the
+// computer's.
+constexpr unsigned pad_push_source = 2;
+constexpr unsigned pad_turn_source = 3;
+constexpr unsigned pad_shoulder_source = 4;
 
 // Draws the number as drawText(rect, 0, ...) would, pixel for pixel, but keeps the text's
 // layout between frames: laying out the two counters afresh on every frame cost as much as
@@ -77,6 +86,83 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
     m_countdown_timer.start(countdown_ms);
 }
 
+QtMainDialog::~QtMainDialog()
+{
+    GiveBackPads();
+}
+
+void QtMainDialog::UseDevices(PlayDevices* devices, bool sound)
+{
+    m_devices = devices;
+    m_sound = sound && devices != nullptr ? devices->GetSound() : nullptr;
+    if (m_devices != nullptr) {
+        m_devices->SetMatchHandler([this](const PadEvent& event) { OnPad(event); });
+    }
+}
+
+void QtMainDialog::GiveBackPads()
+{
+    if (m_devices != nullptr) {
+        m_devices->SetMatchHandler({});
+        m_devices = nullptr;
+    }
+    m_pad_repeat.ReleaseAll();
+}
+
+void QtMainDialog::hideEvent(QHideEvent* event)
+{
+    // Closed, the window is gone for the pads at once, though it may be deleted later.
+    GiveBackPads();
+    QtHideAndShowDialog::hideEvent(event);
+}
+
+void QtMainDialog::OnPad(const PadEvent& event)
+{
+    if (event.player < 0 || event.player >= Pads::players) {
+        return;
+    }
+    const auto player = static_cast<std::size_t>(event.player);
+    if (event.kind == PadEvent::Kind::disconnected) {
+        for (const unsigned source : {pad_push_source, pad_turn_source, pad_shoulder_source}) {
+            m_pad_repeat.Release(PlayerControl(player, 0), source);
+            m_pad_repeat.Release(PlayerControl(player, 1), source);
+        }
+        return;
+    }
+    if (event.kind != PadEvent::Kind::pressed && event.kind != PadEvent::Kind::released) {
+        return;
+    }
+    if (event.button == PadButton::back) {
+        if (event.kind == PadEvent::Kind::pressed) {
+            close();
+        }
+        return;
+    }
+    unsigned source = 0;
+    Action action = Action::accelerate;
+    switch (event.button) {
+    case PadButton::south:
+        source = pad_push_source;
+        break;
+    case PadButton::east:
+        source = pad_turn_source;
+        action = Action::turn;
+        break;
+    case PadButton::right_shoulder:
+        source = pad_shoulder_source;
+        action = Action::turn;
+        break;
+    default:
+        return;
+    }
+    const int control = PlayerControl(player, static_cast<int>(action));
+    if (event.kind == PadEvent::Kind::released) {
+        m_pad_repeat.Release(control, source);
+    } else if (m_pad_repeat.Press(control, source)) {
+        m_game.Press(player, action);
+    }
+}
+
 void QtMainDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape belongs to the window, never to the match, whatever the players bound.
@@ -114,7 +200,24 @@ void QtMainDialog::paintEvent(QPaintEvent*)
 
 void QtMainDialog::onTimer()
 {
+    if (m_devices != nullptr) {
+        // Read with every frame in a match: a press shows in the next frame.
+        m_devices->Poll();
+    }
+    m_pad_repeat.Advance([this](int control) {
+        m_game.Press(ControlPlayer(control), static_cast<Action>(ControlAction(control)));
+    });
+    const auto [red_before, blue_before] = m_game.GetScore();
     m_game.Tick();
+    if (m_sound != nullptr) {
+        const auto [red_after, blue_after] = m_game.GetScore();
+        if (red_after != red_before) {
+            m_sound->Play(Effect::goal_red);
+        }
+        if (blue_after != blue_before) {
+            m_sound->Play(Effect::goal_blue);
+        }
+    }
     // At once, not queued: each tick shows.
     repaint();
 }
@@ -123,6 +226,9 @@ void QtMainDialog::onCountdownTimer()
 {
     m_countdown_timer.stop();
     m_timer.start(frame_ms);
+    if (m_sound != nullptr) {
+        m_sound->Play(Effect::start);
+    }
 }
 
 } // namespace tamo::qbbl

@@ -76,6 +76,7 @@ void QtMenuDialog::onStartClick()
     // The window takes its own copy of the match and is gone once it closes.
     auto* window = new QtMainDialog(game, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->UseDevices(m_devices, m_arena_dialog->getSound());
     ShowChildInPlace(window);
 }
 

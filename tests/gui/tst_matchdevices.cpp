@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A match played with pads and heard: SDL's virtual pads steer the real game window, and SDL's
+// disk driver writes what a speaker would play, so the sounds' times can be read back.
+
+#include "arena.h"
+#include "effects.h"
+#include "game.h"
+#include "playdevices.h"
+#include "qthideandshowdialog.h"
+#include "qtmaindialog.h"
+#include "settings.h"
+#include "sprite.h"
+#include "testsupport/frames.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
+#include "virtualpad.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace tamo::qbbl;
+using namespace testsupport;
+using tamo::QtHideAndShowDialog;
+
+namespace {
+
+ArenaSettings Arena()
+{
+    ArenaSettings settings;
+    settings.screen_width = 640;
+    settings.screen_height = 400;
+    settings.n_balls = 1;
+    settings.n_obstacles = 0;
+    settings.formation = Formation::circle_inward;
+    settings.friction = 1.0;
+    return settings;
+}
+
+Controls Keys()
+{
+    return Controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
+}
+
+// The players in their usual places, facing each other; the ball out of their way.
+Game Quiet()
+{
+    const ArenaSettings settings = Arena();
+    return Game(settings, Keys(), CreatePlayers(settings), {SpriteBall(300, 350, 32, 0, 255, 0)},
+                CreateObstacles(settings));
+}
+
+// The ball rolls straight into the right-hand goal, above the blue player: a goal for red.
+Game GoalAhead()
+{
+    const ArenaSettings settings = Arena();
+    std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
+    balls.front().SetSpeed(6, 0);
+    return Game(settings, Keys(), CreatePlayers(settings), balls, CreateObstacles(settings));
+}
+
+struct Shown
+{
+    Shown(const Game& game, PlayDevices& devices, bool sound)
+        : window(new QtMainDialog(game, &host))
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->UseDevices(&devices, sound);
+        host.show();
+        host.ShowChildInPlace(window);
+    }
+    ~Shown()
+    {
+        if (window) {
+            window->close();
+        }
+    }
+
+    QtHideAndShowDialog host;
+    QPointer<QtMainDialog> window;
+};
+
+int Left(QWidget& window, Hue hue)
+{
+    return BoxOfHue(Frame(window), hue).left();
+}
+
+qint64 FramesWritten(const QString& path)
+{
+    return QFile(path).size() / 4;
+}
+
+// The first stereo frame with sound at or after FROM.
+qint64 FirstSound(const QString& path, qint64 from)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    for (auto i = static_cast<std::size_t>(from) * 2; i < samples.size(); ++i) {
+        if (samples[i] != 0) {
+            return static_cast<qint64>(i / 2);
+        }
+    }
+    return -1;
+}
+
+// Lets the disk driver write on for MS milliseconds of sound.
+void WriteOn(const QString& path, int ms)
+{
+    const qint64 until = FramesWritten(path) + effect_rate * ms / 1000;
+    QTRY_VERIFY_WITH_TIMEOUT(FramesWritten(path) >= until, 5000);
+}
+
+} // namespace
+
+class TestMatchDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void heldAPushesRed_data();
+    void heldAPushesRed();
+    void twoPadsMoveBoth();
+    void pulledPadLeavesTheKeyboard();
+    void backClosesTheMatch();
+    void soundsFollowTheMatch_data();
+    void soundsFollowTheMatch();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+    std::unique_ptr<PlayDevices> m_devices;
+};
+
+void TestMatchDevices::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_file = m_dir.filePath(QStringLiteral("sound.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_file));
+    qputenv("SDL_JOYSTICK_HIDAPI", "0");
+    m_devices = std::make_unique<PlayDevices>();
+    QSignalSpy ready(m_devices.get(), &PlayDevices::ready);
+    m_devices->Start();
+    QVERIFY(ready.wait(10000));
+    QVERIFY(m_devices->GetSound() != nullptr);
+}
+
+void TestMatchDevices::init()
+{
+    // The pads of the test before are seen gone.
+    QTRY_VERIFY(!m_devices->HasPadPlayer(0) && !m_devices->HasPadPlayer(1));
+}
+
+void TestMatchDevices::cleanupTestCase()
+{
+    m_devices.reset();
+}
+
+void TestMatchDevices::heldAPushesRed_data()
+{
+    QTest::addColumn<int>("held_frames");
+    QTest::addColumn<int>("least_pushes");
+    QTest::addColumn<int>("most_pushes");
+    // A tap is one push; held past the half second it repeats thirty times a second.
+    QTest::newRow("tapped") << 0 << 1 << 1;
+    QTest::newRow("held 0.7 s") << 35 << 5 << 9;
+}
+
+void TestMatchDevices::heldAPushesRed()
+{
+    QFETCH(int, held_frames);
+    QFETCH(int, least_pushes);
+    QFETCH(int, most_pushes);
+
+    VirtualPad pad;
+    QTRY_VERIFY(m_devices->HasPadPlayer(0));
+    Shown shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.window));
+    QVERIFY(PlayFrames(*shown.window, 1));
+    const int red_start = Left(*shown.window, Hue::red);
+    const int blue_start = Left(*shown.window, Hue::blue);
+
+    pad.Press(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(PlayFrames(*shown.window, 1 + held_frames));
+    pad.Release(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(PlayFrames(*shown.window, 1));
+    // Red (facing right) now moves at one pixel a frame per push; blue has not moved.
+    const int before = Left(*shown.window, Hue::red);
+    QVERIFY(PlayFrames(*shown.window, 3));
+    const int speed = (Left(*shown.window, Hue::red) - before) / 3;
+    QVERIFY2(speed >= least_pushes && speed <= most_pushes,
+             qPrintable(QStringLiteral("%1 pixels a frame").arg(speed)));
+    QVERIFY(before > red_start);
+    QCOMPARE(Left(*shown.window, Hue::blue), blue_start);
+}
+
+void TestMatchDevices::twoPadsMoveBoth()
+{
+    VirtualPad red;
+    VirtualPad blue;
+    QTRY_VERIFY(m_devices->HasPadPlayer(0) && m_devices->HasPadPlayer(1));
+    Shown shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.window));
+    QVERIFY(PlayFrames(*shown.window, 1));
+    const int red_start = Left(*shown.window, Hue::red);
+    const int blue_start = Left(*shown.window, Hue::blue);
+
+    red.Press(SDL_CONTROLLER_BUTTON_A);
+    blue.Press(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(PlayFrames(*shown.window, 1));
+    red.Release(SDL_CONTROLLER_BUTTON_A);
+    blue.Release(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(PlayFrames(*shown.window, 10));
+    // Facing each other: red goes right, blue left.
+    QVERIFY(Left(*shown.window, Hue::red) > red_start);
+    QVERIFY(Left(*shown.window, Hue::blue) < blue_start);
+}
+
+void TestMatchDevices::pulledPadLeavesTheKeyboard()
+{
+    auto pad = std::make_unique<VirtualPad>();
+    QTRY_VERIFY(m_devices->HasPadPlayer(0));
+    Shown shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.window));
+    pad->Press(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(PlayFrames(*shown.window, 2));
+    // Pulled out while A is down: the push stops repeating, at whatever speed it had.
+    pad.reset();
+    QVERIFY(PlayFrames(*shown.window, 40));
+    int before = Left(*shown.window, Hue::red);
+    QVERIFY(PlayFrames(*shown.window, 5));
+    const int speed = (Left(*shown.window, Hue::red) - before) / 5;
+    QCOMPARE(speed, 1);
+
+    // The keyboard steers red as before.
+    SendKeyPress(*shown.window, Qt::Key_W);
+    QVERIFY(PlayFrames(*shown.window, 1));
+    before = Left(*shown.window, Hue::red);
+    QVERIFY(PlayFrames(*shown.window, 5));
+    QCOMPARE((Left(*shown.window, Hue::red) - before) / 5, 2);
+}
+
+void TestMatchDevices::backClosesTheMatch()
+{
+    VirtualPad pad;
+    QTRY_VERIFY(m_devices->HasPadPlayer(0));
+    Shown shown(Quiet(), *m_devices, false);
+    QSignalSpy closed(shown.window.data(), &QtHideAndShowDialog::close_me);
+    QVERIFY(EndCountdown(*shown.window));
+    // B turns in a match; it does not close it.
+    pad.Press(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(PlayFrames(*shown.window, 2));
+    pad.Release(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(PlayFrames(*shown.window, 2));
+    QCOMPARE(closed.count(), 0);
+    pad.Press(SDL_CONTROLLER_BUTTON_BACK);
+    QVERIFY(PlayFrames(*shown.window, 1));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(shown.host.isVisible());
+}
+
+void TestMatchDevices::soundsFollowTheMatch_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
+// The whistle as play starts and the tune of red's goal, each within 40 ms of its frame; or,
+// with the sound off, nothing at all.
+void TestMatchDevices::soundsFollowTheMatch()
+{
+    QFETCH(bool, sound);
+    const double limit_frames = 0.040 * effect_rate;
+
+    // The same match played alongside, to know the frame of the goal.
+    Game model = GoalAhead();
+    Shown shown(GoalAhead(), *m_devices, sound);
+    // Whatever the row before played has died away by now.
+    WriteOn(m_file, 800);
+    const qint64 start_asked = FramesWritten(m_file);
+    QVERIFY(EndCountdown(*shown.window));
+    WriteOn(m_file, 400);
+
+    int frames = 0;
+    while (model.GetScore().first == 0 && frames < 100) {
+        model.Tick();
+        ++frames;
+    }
+    QCOMPARE(model.GetScore(), std::make_pair(1, 0));
+    QVERIFY(PlayFrames(*shown.window, frames - 1));
+    const qint64 goal_asked = FramesWritten(m_file);
+    QVERIFY(PlayFrames(*shown.window, 1));
+    WriteOn(m_file, 300);
+
+    const qint64 whistle = FirstSound(m_file, start_asked - effect_rate / 20);
+    if (!sound) {
+        QCOMPARE(whistle, qint64{-1});
+        return;
+    }
+    QVERIFY2(
+        whistle >= start_asked && whistle - start_asked <= limit_frames,
+        qPrintable(QStringLiteral("whistle at %1, asked at %2").arg(whistle).arg(start_asked)));
+    // The whistle is over by now; the next sound is the goal's.
+    const qint64 goal = FirstSound(m_file, goal_asked);
+    QVERIFY2(goal >= goal_asked && goal - goal_asked <= limit_frames,
+             qPrintable(QStringLiteral("goal at %1, asked at %2").arg(goal).arg(goal_asked)));
+}
+
+QTEST_MAIN(TestMatchDevices)
+#include "tst_matchdevices.moc"
