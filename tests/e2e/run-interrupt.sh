@@ -148,14 +148,6 @@ DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY XAUTHORITY="$work/Xauthority"
 x11_wait_window Quabble 30 >/dev/null || fail "the menu did not appear on the run's X server"
 
-# Headless play has no session bus: nothing on one would reach the player over VNC, and a bus
-# that the game's first connection starts (dbus-launch) would outlive the game and have to be
-# stopped in order too.
-for pid in $(pgrep -x 'dbus-launch|dbus-daemon' || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then
-        fail "a session bus was started for the run's display: $(ps -o pid=,args= -p "$pid")"
-    fi
-done
 
 # What the run started: the processes of the terminal's session (whose leader is the shell that
 # script(1) started), and those that name the run's work directory, such as the X and VNC
@@ -172,6 +164,16 @@ echo "the run's processes:"
 sed 's/^/  /' <<<"$started"
 for name in Xvfb x11vnc quabble; do
     grep -q " $name\$" <<<"$started" || fail "no $name among the run's processes"
+done
+
+# Headless play has no session bus: nothing on one would reach the player over VNC, and a bus
+# that the game's first connection starts (dbus-launch) would outlive the game and have to be
+# stopped in order too.
+for pid in $(pgrep -x dbus-launch; pgrep -x dbus-daemon); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then
+        started+=$'\n'"$pid $(ps -o comm= -p "$pid")"
+        fail "a session bus was started for the run's display: $(ps -o pid=,args= -p "$pid")"
+    fi
 done
 
 # The terminal's Ctrl-C goes to its foreground process group. Whatever is in it besides run.sh
