@@ -12,7 +12,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=SCRIPTDIR/../../scripts/sessions/wine.sh
 source "$here/../../scripts/sessions/wine.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/quabble-wine-status.XXXXXX")
+# Beside the test rather than in the shared /tmp, which other runs on the machine tidy up:
+# a stand-in that vanished would leave the real wine to answer.
+scratch=$(mktemp -d "$PWD/wine-status.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin"
 cat >"$scratch/bin/wine" <<'STANDIN'
@@ -30,6 +32,10 @@ unset DISPLAY WAYLAND_DISPLAY
 failures=0
 # Case: seconds the program runs, its exit status.
 while read -r seconds expected; do
+    [ -x "$scratch/bin/wine" ] || {
+        echo "FAIL: the stand-in for wine has gone"
+        exit 1
+    }
     wine_run "$seconds" "$expected"
     got=$?
     if [ "$got" = "$expected" ]; then
