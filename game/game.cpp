@@ -3,6 +3,8 @@
 
 #include "game.h"
 
+#include "keyrepeat.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -102,6 +104,20 @@ void Game::PressKey(int key)
             Press(i, Action::turn);
         }
     }
+}
+
+std::vector<int> Game::KeyControls(int key) const
+{
+    std::vector<int> controls;
+    for (std::size_t i = 0; i != m_names.size(); ++i) {
+        if (key == m_keys_accel[i]) {
+            controls.push_back(PlayerControl(i, static_cast<int>(Action::accelerate)));
+        }
+        if (key == m_keys_turn[i]) {
+            controls.push_back(PlayerControl(i, static_cast<int>(Action::turn)));
+        }
+    }
+    return controls;
 }
 
 } // namespace tamo::qbbl

@@ -38,6 +38,8 @@ public:
     void Press(std::size_t player, Action action);
     // Pushes or turns every player bound to the key, each player's push before its turn.
     void PressKey(int key);
+    // What PressKey does for the key, as controls (PlayerControl) in the same order.
+    [[nodiscard]] std::vector<int> KeyControls(int key) const;
 
     [[nodiscard]] int GetWidth() const { return m_settings.screen_width; }
     [[nodiscard]] int GetHeight() const { return m_settings.screen_height; }

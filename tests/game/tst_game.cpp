@@ -535,6 +535,17 @@ void TstGame::pressKey()
     QCOMPARE_EXACT(blue.m_angle, blue_turns ? turn_step : 0.0);
     // Keys act on speeds only; positions change with the next frame.
     QCOMPARE_EXACT(red.m_y, 100.0);
+
+    // The same as controls, for the held-key repeat, in the order PressKey acts.
+    QList<int> expected;
+    for (const auto& [acts, control] :
+         {std::pair{red_accelerates, 0}, {red_turns, 1}, {blue_accelerates, 2}, {blue_turns, 3}}) {
+        if (acts) {
+            expected << control;
+        }
+    }
+    const std::vector<int> controls_of_key = game.KeyControls(key);
+    QCOMPARE(QList<int>(controls_of_key.begin(), controls_of_key.end()), expected);
 }
 
 void TstGame::press_data()
