@@ -177,8 +177,10 @@ std::optional<FrameCost> RunWindow(const std::string& mode, int width, int heigh
         game_window->activateWindow();
         // Both players run at the ball, so the frames show a match in play.
         for (int i = 0; i != 3; ++i) {
-            testsupport::SendKeyPress(*game_window, Qt::Key_W);
-            testsupport::SendKeyPress(*game_window, Qt::Key_Up);
+            for (const int key : {Qt::Key_W, Qt::Key_Up}) {
+                testsupport::SendKeyPress(*game_window, key);
+                testsupport::SendKeyRelease(*game_window, key);
+            }
         }
         // The countdown only delays the first frame; end it now, so that the frame timer runs.
         QTimer* timer = nullptr;

@@ -4,9 +4,12 @@
 #include "qtmaindialog.h"
 
 #include "action.h"
+#include "desktoprepeat.h"
 #include "playdevices.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +20,7 @@
 #include <QSize>
 #include <QStaticText>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace tamo::qbbl {
@@ -27,6 +31,9 @@ constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
 constexpr int frame_ms = 20;
+static_assert(frame_ms == KeyRepeat::frame_ms);
+
+constexpr unsigned keyboard = 1;
 
 // The pads' buttons as sources of the players' controls, apart from the keyboard's and the
 // computer's.
@@ -68,18 +75,19 @@ QPixmap Background(int width, int height, qreal ratio)
 
 QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
     : QtHideAndShowDialog(parent),
-      m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())), m_game(game)
+      m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
+      m_match(game, Pilots(), 0, DesktopKeyRepeat())
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_ui.setupUi(this);
-    setGeometry(0, 0, m_game.GetWidth(), m_game.GetHeight());
+    setGeometry(0, 0, game.GetWidth(), game.GetHeight());
 
     // Centred by the arena's size: the form's minimum size still holds until the next line.
     move(screen()->availableGeometry().center() -
-         QRect(0, 0, m_game.GetWidth(), m_game.GetHeight()).center());
-    setFixedSize(m_game.GetWidth(), m_game.GetHeight());
+         QRect(0, 0, game.GetWidth(), game.GetHeight()).center());
+    setFixedSize(game.GetWidth(), game.GetHeight());
 
     connect(&m_timer, &QTimer::timeout, this, &QtMainDialog::onTimer);
     connect(&m_countdown_timer, &QTimer::timeout, this, &QtMainDialog::onCountdownTimer);
@@ -106,7 +114,7 @@ void QtMainDialog::GiveBackPads()
         m_devices->SetMatchHandler({});
         m_devices = nullptr;
     }
-    m_pad_repeat.ReleaseAll();
+    m_match.ReleasePeople();
 }
 
 void QtMainDialog::hideEvent(QHideEvent* event)
@@ -124,8 +132,8 @@ void QtMainDialog::OnPad(const PadEvent& event)
     const auto player = static_cast<std::size_t>(event.player);
     if (event.kind == PadEvent::Kind::disconnected) {
         for (const unsigned source : {pad_push_source, pad_turn_source, pad_shoulder_source}) {
-            m_pad_repeat.Release(PlayerControl(player, 0), source);
-            m_pad_repeat.Release(PlayerControl(player, 1), source);
+            m_match.Release(PlayerControl(player, 0), source);
+            m_match.Release(PlayerControl(player, 1), source);
         }
         return;
     }
@@ -157,25 +165,108 @@ void QtMainDialog::OnPad(const PadEvent& event)
     }
     const int control = PlayerControl(player, static_cast<int>(action));
     if (event.kind == PadEvent::Kind::released) {
-        m_pad_repeat.Release(control, source);
-    } else if (m_pad_repeat.Press(control, source)) {
-        m_game.Press(player, action);
+        m_match.Release(control, source);
+    } else if (!m_pause) {
+        // Through the same repeat as the keys: a pad and a key on one control act as one.
+        m_match.Press(control, source);
     }
+}
+
+void QtMainDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) {
+        m_been_active = m_been_active || isActiveWindow();
+        UpdatePause();
+    }
+    QtHideAndShowDialog::changeEvent(event);
+}
+
+void QtMainDialog::focusOutEvent(QFocusEvent* event)
+{
+    // The releases of the keys held now go elsewhere.
+    LetGoOfEveryKey();
+    QtHideAndShowDialog::focusOutEvent(event);
 }
 
 void QtMainDialog::keyPressEvent(QKeyEvent* event)
 {
+    // The desktop repeats only the key pressed last; the frames repeat every held key instead.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    const int key = event->key();
     // Escape belongs to the window, never to the match, whatever the players bound.
-    if (event->key() == Qt::Key_Escape) {
+    if (key == Qt::Key_Escape) {
         close();
         return;
     }
-    m_game.PressKey(event->key());
-    if (event->key() == Qt::Key_F2) {
+    if (key == Qt::Key_Pause) {
+        m_paused_by_key = !m_paused_by_key;
+        UpdatePause();
+        return;
+    }
+    // X11 repeats a key with a release and a press at the same time, and Qt does not always
+    // see the pair for what it is (it must find both events waiting): the press of such a
+    // pair takes back its release, and the key stays held.
+    const auto pending = std::find(m_pending_releases.begin(), m_pending_releases.end(),
+                                   std::pair{key, event->timestamp()});
+    if (pending != m_pending_releases.end()) {
+        m_pending_releases.erase(pending);
+        return;
+    }
+    // A new press of a key let go of in this frame.
+    ReleasePendingKeys(key);
+    // A waiting match takes no pushes.
+    if (!m_pause) {
+        for (const int control : m_match.GetGame().KeyControls(key)) {
+            m_match.Press(control, keyboard);
+        }
+    }
+    if (key == Qt::Key_F2) {
         // Whatever F2 is bound to happens first; then the program ends on the spot, no window
         // closed first.
         std::exit(1);
     }
+}
+
+void QtMainDialog::keyReleaseEvent(QKeyEvent* event)
+{
+    // On X11 each repeated press comes after a repeated release: the key is still down.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    // Synthetic events carry no time; only a real one can be half of a repeat.
+    if (event->timestamp() != 0) {
+        m_pending_releases.emplace_back(event->key(), event->timestamp());
+        return;
+    }
+    ReleaseKey(event->key());
+}
+
+void QtMainDialog::ReleaseKey(int key)
+{
+    for (const int control : m_match.GetGame().KeyControls(key)) {
+        m_match.Release(control, keyboard);
+    }
+}
+
+void QtMainDialog::ReleasePendingKeys(std::optional<int> key)
+{
+    const auto released = [key](const std::pair<int, quint64>& pending) {
+        return !key || pending.first == *key;
+    };
+    for (const auto& pending : m_pending_releases) {
+        if (released(pending)) {
+            ReleaseKey(pending.first);
+        }
+    }
+    std::erase_if(m_pending_releases, released);
+}
+
+void QtMainDialog::LetGoOfEveryKey()
+{
+    m_match.ReleasePeople();
+    m_pending_releases.clear();
 }
 
 void QtMainDialog::paintEvent(QPaintEvent*)
@@ -188,14 +279,18 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     pen.setWidth(3);
     pen.setColor(QColor(255, 255, 255, 255));
     painter.setPen(pen);
-    m_match_painter.Paint(painter, m_game);
+    m_match_painter.Paint(painter, m_match.GetGame());
 
     QFont font = painter.font();
     font.setFamily(QStringLiteral("Courier"));
     painter.setFont(font);
-    const auto [red_goals, blue_goals] = m_game.GetScore();
+    const auto [red_goals, blue_goals] = m_match.GetGame().GetScore();
     DrawCounter(painter, QRect(120, 0, 80, 20), red_goals, m_red_goals_text);
     DrawCounter(painter, QRect(440, 0, 80, 20), blue_goals, m_blue_goals_text);
+
+    if (m_pause) {
+        DrawPauseNote(painter, rect(), *m_pause);
+    }
 }
 
 void QtMainDialog::onTimer()
@@ -204,13 +299,12 @@ void QtMainDialog::onTimer()
         // Read with every frame in a match: a press shows in the next frame.
         m_devices->Poll();
     }
-    m_pad_repeat.Advance([this](int control) {
-        m_game.Press(ControlPlayer(control), static_cast<Action>(ControlAction(control)));
-    });
-    const auto [red_before, blue_before] = m_game.GetScore();
-    m_game.Tick();
+    // No press came to take these back: the keys are up.
+    ReleasePendingKeys();
+    const auto [red_before, blue_before] = m_match.GetGame().GetScore();
+    m_match.Frame();
     if (m_sound != nullptr) {
-        const auto [red_after, blue_after] = m_game.GetScore();
+        const auto [red_after, blue_after] = m_match.GetGame().GetScore();
         if (red_after != red_before) {
             m_sound->Play(Effect::goal_red);
         }
@@ -229,6 +323,31 @@ void QtMainDialog::onCountdownTimer()
     if (m_sound != nullptr) {
         m_sound->Play(Effect::start);
     }
+}
+
+void QtMainDialog::UpdatePause()
+{
+    std::optional<PauseCause> cause;
+    if (m_paused_by_key) {
+        cause = PauseCause::pause_key;
+    } else if ((m_been_active && !isActiveWindow()) || isMinimized()) {
+        cause = PauseCause::window_inactive;
+    }
+    if (cause == m_pause) {
+        return;
+    }
+    const bool resumes = m_pause && !cause;
+    m_pause = cause;
+    if (m_pause) {
+        // Nothing runs while the match waits: the last frame stays, with the note over it.
+        m_timer.stop();
+        m_countdown_timer.stop();
+        LetGoOfEveryKey();
+    } else if (resumes) {
+        // As at the start: a second to get the fingers back on the keys.
+        m_countdown_timer.start(countdown_ms);
+    }
+    update();
 }
 
 } // namespace tamo::qbbl

@@ -4,24 +4,30 @@
 #pragma once
 
 #include "game.h"
-#include "keyrepeat.h"
+#include "match.h"
 #include "matchpainter.h"
+#include "pausenote.h"
 #include "qthideandshowdialog.h"
 #include "ui_qtmaindialog.h"
 
 #include <QPixmap>
 #include <QStaticText>
 #include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tamo::qbbl {
 
-// The window a match runs in: it waits a second, then advances and repaints the match every
-// 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
-// every other key goes to the match.
 class PlayDevices;
 class Sound;
 struct PadEvent;
 
+// The window a match runs in: it waits a second, then advances and repaints the match every
+// 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
+// Pause pauses and resumes, every other key goes to the match. Held keys repeat on the
+// frames, each on its own (the desktop repeats only the last one). While the window is not
+// the active one the match waits; back in front, it counts down a second again.
 class QtMainDialog : public QtHideAndShowDialog
 {
     Q_OBJECT
@@ -34,8 +40,13 @@ public:
     // closes the window) and, with SOUND, the match is heard. The devices outlive the window.
     void UseDevices(PlayDevices* devices, bool sound);
 
+    [[nodiscard]] const Game& GetGame() const { return m_match.GetGame(); }
+
 protected:
+    void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -49,19 +60,30 @@ private:
     // Children of the window as well, where the tests look for a running frame timer.
     QTimer m_timer{this};
     QTimer m_countdown_timer{this};
-    Game m_game;
+    Match m_match;
     MatchPainter m_match_painter;
     // The two counters laid out once per value rather than on every frame.
     QStaticText m_red_goals_text;
     QStaticText m_blue_goals_text;
     PlayDevices* m_devices = nullptr;
     Sound* m_sound = nullptr;
-    // Held pad buttons repeat as held keys do; each button is a source of its own, so a player's
-    // turn stays held while B or the shoulder still is.
-    KeyRepeat m_pad_repeat;
+    // Keys let go of in this frame, with the time: X11's repeats come as such a release and a
+    // press at the same time.
+    std::vector<std::pair<int, quint64>> m_pending_releases;
+    bool m_paused_by_key = false;
+    // A window shown behind another one never had the keyboard, and has nothing to wait for.
+    bool m_been_active = false;
+    // Why the match waits, while it does.
+    std::optional<PauseCause> m_pause;
 
     void OnPad(const PadEvent& event);
     void GiveBackPads();
+    // Pauses or resumes as the Pause key and the window's state say.
+    void UpdatePause();
+    void ReleaseKey(int key);
+    // The releases still waiting for a press to pair with, of KEY or of every key.
+    void ReleasePendingKeys(std::optional<int> key = std::nullopt);
+    void LetGoOfEveryKey();
 };
 
 } // namespace tamo::qbbl

@@ -50,6 +50,26 @@ QRect BoxOfHue(const QImage& frame, Hue hue)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+bool ShowsPauseNote(const QImage& window)
+{
+    QRect middle(0, 0, 200, 100);
+    middle.moveCenter(window.rect().center());
+    const QImage image = window.copy(middle).convertToFormat(QImage::Format_ARGB32);
+    int light = 0;
+    int box = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey > 200) {
+                ++light;
+            } else if (grey > 24) {
+                ++box;
+            }
+        }
+    }
+    return light > 50 && box > image.width() * image.height() / 3;
+}
+
 QImage Frame(QWidget& window)
 {
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -30,6 +30,11 @@ enum class Hue
 // another format than Frame's 32-bit ARGB (a 16-bit screen's, say) are converted first.
 [[nodiscard]] QRect BoxOfHue(const QImage& image, Hue hue);
 
+// Whether a game window's image (in the window's own pixels) shows the pause note in its
+// middle: light text on a box that is neither light nor the arena's near-black, over most of
+// the 200 x 100 pixels around the centre.
+[[nodiscard]] bool ShowsPauseNote(const QImage& window);
+
 // The window as painted now, in 32-bit ARGB whatever the screen's depth.
 [[nodiscard]] QImage Frame(QWidget& window);
 

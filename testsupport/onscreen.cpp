@@ -27,10 +27,20 @@ QPushButton* FormButton(const QWidget& window, const QString& name)
     return FormWidget<QPushButton>(window, name);
 }
 
-void SendKeyPress(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, bool auto_repeat)
+void SendKeyPress(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, bool auto_repeat,
+                  quint64 timestamp)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), auto_repeat);
+    press.setTimestamp(timestamp);
     QApplication::sendEvent(&widget, &press);
+}
+
+void SendKeyRelease(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, bool auto_repeat,
+                    quint64 timestamp)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), auto_repeat);
+    release.setTimestamp(timestamp);
+    QApplication::sendEvent(&widget, &release);
 }
 
 } // namespace testsupport

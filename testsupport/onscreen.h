@@ -43,8 +43,13 @@ template <typename T> [[nodiscard]] T* FormWidget(const QWidget& window, const Q
 
 [[nodiscard]] QPushButton* FormButton(const QWidget& window, const QString& name);
 
-// One key press delivered straight to the widget, as the window system hands it over.
+// One key press delivered straight to the widget, as the window system hands it over, at
+// TIMESTAMP milliseconds of the window system's clock (0: none, as Qt's own synthetic events).
 void SendKeyPress(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                  bool auto_repeat = false);
+                  bool auto_repeat = false, quint64 timestamp = 0);
+// The same for letting go of a key. X11 marks the release before each repeated press as a
+// repeat too, when Qt finds both.
+void SendKeyRelease(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    bool auto_repeat = false, quint64 timestamp = 0);
 
 } // namespace testsupport

@@ -316,7 +316,8 @@ void TestChurn::keyStormLeavesMatchRunning()
     QVERIFY(EndCountdown(*window));
 
     // Anything a keyboard can send except F2, which ends the program, and Escape, which
-    // closes the window: the bound keys, modifiers alone, code 0, arbitrary codes, repeats.
+    // closes the window: the bound keys, modifiers alone, code 0, arbitrary codes, repeats,
+    // presses and releases.
     const int pool[] = {Qt::Key_W,     Qt::Key_D,   Qt::Key_Up,      Qt::Key_Right,
                         Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Control, Qt::Key_Meta,
                         Qt::Key_F1,    Qt::Key_F3,  Qt::Key_Space,   0};
@@ -340,6 +341,10 @@ void TestChurn::keyStormLeavesMatchRunning()
             modifiers = Qt::AltModifier;
         }
         SendKeyPress(*window, key, modifiers, random() % 3 == 0);
+        // Let go of it, or hold it for the window to repeat.
+        if (random() % 2 == 0) {
+            SendKeyRelease(*window, key, modifiers, random() % 3 == 0);
+        }
         if (i % 100 == 99) {
             QCoreApplication::processEvents();
         }

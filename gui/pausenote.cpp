@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pausenote.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+
+namespace tamo::qbbl {
+
+namespace {
+
+constexpr int title_pixels = 32;
+constexpr int hint_pixels = 14;
+constexpr int margin = 12;
+// Dark enough for the white text, and far from the background's near-black, so that the box
+// stands out from the arena.
+const QColor note_fill(48, 48, 48);
+
+} // namespace
+
+void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause)
+{
+    const QString title = QCoreApplication::translate("QtQuabbleMainDialog", "Paused");
+    const QString hint =
+        cause == PauseCause::pause_key
+            ? QCoreApplication::translate("QtQuabbleMainDialog", "Press Pause to play on")
+            : QCoreApplication::translate("QtQuabbleMainDialog", "Click the window to play on");
+
+    QFont title_font = painter.font();
+    title_font.setPixelSize(title_pixels);
+    title_font.setBold(true);
+    QFont hint_font = painter.font();
+    hint_font.setPixelSize(hint_pixels);
+    const QFontMetrics title_metrics(title_font);
+    const QFontMetrics hint_metrics(hint_font);
+
+    const int width = std::min(
+        std::max(title_metrics.horizontalAdvance(title), hint_metrics.horizontalAdvance(hint)) +
+            2 * margin,
+        arena.width());
+    const int height = title_metrics.height() + hint_metrics.height() + 2 * margin;
+    QRect box(0, 0, width, height);
+    box.moveCenter(arena.center());
+    const QRect inner = box.adjusted(margin, margin, -margin, -margin);
+
+    painter.save();
+    painter.setClipping(false);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(note_fill);
+    painter.drawRect(box);
+    painter.setFont(title_font);
+    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.setFont(hint_font);
+    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, hint);
+    painter.restore();
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QPainter;
+class QRect;
+
+namespace tamo::qbbl {
+
+enum class PauseCause
+{
+    window_inactive, // another window has the keyboard, or this one is minimised
+    pause_key,       // a player pressed Pause
+};
+
+// "Paused" in a box over the middle of the arena, with how to play on. Painted, in opaque
+// colours and the painter's own coordinates, so that it reads the same on every screen depth
+// and scale.
+void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause);
+
+} // namespace tamo::qbbl
