@@ -65,6 +65,7 @@ display_start() {
 display_cleanup() {
     trap - EXIT INT TERM HUP
     stop_process "$game_pid"
+    stop_process "${other_pid:-}"
     sway_stop
     rm -rf "$work"
 }
@@ -86,6 +87,22 @@ press() {
         fi
     done
     timeout 10 wtype -d 30 "${args[@]}" || fail "wtype could not type $*"
+}
+
+# Holds and lets go of keys in one timed sequence of "down KEY", "up KEY" and "wait MS", as two
+# players at one keyboard do. One wtype holds them all, so that the keys stay down between the
+# steps.
+press_sequence() {
+    local step what arg args=()
+    for step in "$@"; do
+        read -r what arg <<<"$step"
+        case $what in
+        down) args+=(-P "$arg") ;;
+        up) args+=(-p "$arg") ;;
+        wait) args+=(-s "$arg") ;;
+        esac
+    done
+    timeout 30 wtype "${args[@]}" || fail "wtype could not play: $*"
 }
 
 # sway floats, centres and decorates a new window in steps after it first reports it, so
@@ -130,6 +147,17 @@ window_wait_back() {
 # press relies on.
 window_click() {
     window_expect_focus "$@"
+}
+
+# A player can hand the keyboard back to a window that lost it: the compositor's focus command
+# stands for the click.
+window_give_focus() {
+    sway_msg "[con_id=$1] focus" >/dev/null && window_expect_focus "$1" "$2"
+}
+
+# Moves the window's top-left corner to (X, Y) on the output, in logical pixels.
+window_move() {
+    sway_msg "[con_id=$1] move absolute position $(($2 / scale)) $(($3 / scale))" >/dev/null
 }
 
 window_expect_focus() {

@@ -12,7 +12,7 @@
 source "$here/../../scripts/sessions/x11.sh"
 
 display_start() {
-    x11_cleanup_on_exit "$work" game_pid
+    x11_cleanup_on_exit "$work" game_pid other_pid
     if ! x11_start_server "$work" "$((1280 * scale))x$((1024 * scale))x$depth"; then
         echo "SKIP: Xvfb cannot start here"
         [ -f "$work/xvfb.log" ] && cat "$work/xvfb.log"
@@ -79,6 +79,21 @@ press() {
     xdotool key --clearmodifiers --delay 30 "$@"
 }
 
+# Holds and lets go of keys in one timed sequence of "down KEY", "up KEY" and "wait MS", as two
+# players at one keyboard do.
+press_sequence() {
+    local step what arg args=()
+    for step in "$@"; do
+        read -r what arg <<<"$step"
+        case $what in
+        down) args+=(keydown "$arg") ;;
+        up) args+=(keyup "$arg") ;;
+        wait) args+=(sleep "$(awk -v ms="$arg" 'BEGIN { printf "%.3f", ms / 1000 }')") ;;
+        esac
+    done
+    timeout 30 xdotool "${args[@]}" || fail "xdotool could not play: $*"
+}
+
 take_shot() {
     shot="$work/screen.png"
     import -window root "$shot"
@@ -101,6 +116,16 @@ window_wait_back() {
 # clicks it.
 window_click() {
     x11_focus "$1" || fail "$2 does not take the keyboard focus"
+}
+
+# Without a window manager a player clicks the window to hand it the keyboard back.
+window_give_focus() {
+    window_click "$@"
+}
+
+# Moves the window's top-left corner to (X, Y) on the screen.
+window_move() {
+    timeout 10 xdotool windowmove --sync "$1" "$2" "$3" >/dev/null 2>&1
 }
 
 window_expect_focus() {

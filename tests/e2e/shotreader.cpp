@@ -15,6 +15,11 @@
 //   shotreader sharp SHOT X Y SIZE SCALE         "DIFFERING TOTAL": screen pixels of the square
 //                                                unlike their SCALE x SCALE block; fails when too
 //                                                few differ for a disc drawn at full resolution
+//   shotreader heading SHOT X Y W H SCALE HUE    "DEGREES": where the player of HUE (red, blue)
+//                                                in the window at X Y W H faces, clockwise
+//                                                from straight up, read off its white line
+//   shotreader note SHOT X Y W H SCALE           succeeds when the window at X Y W H shows the
+//                                                pause note
 //   shotreader same SHOT1 SHOT2                  succeeds when both show the same pixels
 //   shotreader focusmark BEFORE AFTER BITS SCALE "W H X Y": the frame that turned black between
 //                                                the shots, checked to be a focus mark
@@ -30,6 +35,7 @@
 #include <QRect>
 #include <QStringList>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -42,7 +48,7 @@ using Levels = std::array<int, 3>;
 
 int Usage()
 {
-    std::fputs("usage: shotreader bits|levels|nearest|sprite|sharp|same|focusmark ... "
+    std::fputs("usage: shotreader bits|levels|nearest|sprite|heading|note|sharp|same|focusmark ... "
                "(see shotreader.cpp)\n",
                stderr);
     return 2;
@@ -148,6 +154,45 @@ int Sprite(const QImage& shot, QRect window, int scale, Hue hue)
     const int top = (box.top() + box.bottom() + 1 - disc) / 2;
     std::printf("%d %d\n", left / scale, top / scale);
     return 0;
+}
+
+// The heading line runs from the disc's centre to its rim, in white; the mean of its pixels
+// lies on it, half way out.
+int Heading(const QImage& shot, QRect window, int scale, Hue hue)
+{
+    const QImage image = shot.copy(window).convertToFormat(QImage::Format_ARGB32);
+    const QRect box = testsupport::BoxOfHue(image, hue);
+    if (box.isEmpty()) {
+        return 1;
+    }
+    const QPointF centre = QRectF(box).center();
+    const int reach = (16 + 3) * scale;
+    double sum_x = 0.0;
+    double sum_y = 0.0;
+    int count = 0;
+    for (int y = int(centre.y()) - reach; y <= int(centre.y()) + reach; ++y) {
+        for (int x = int(centre.x()) - reach; x <= int(centre.x()) + reach; ++x) {
+            if (image.rect().contains(x, y) &&
+                testsupport::IsOfHue(image.pixel(x, y), Hue::white)) {
+                sum_x += x - centre.x();
+                sum_y += y - centre.y();
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return 1;
+    }
+    const double degrees = std::atan2(sum_x, -sum_y) * 180.0 / M_PI;
+    std::printf("%d\n", int(std::lround(degrees + 360.0)) % 360);
+    return 0;
+}
+
+int Note(const QImage& shot, QRect window, int scale)
+{
+    const QImage image = shot.copy(window).scaled(window.size() / scale, Qt::IgnoreAspectRatio,
+                                                  Qt::FastTransformation);
+    return testsupport::ShowsPauseNote(image) ? 0 : 1;
 }
 
 // A disc blown up from its 32-pixel image shows in blocks of SCALE x SCALE equal screen pixels;
@@ -265,6 +310,26 @@ int Run(const QStringList& args)
             return 2;
         }
         return Sprite(*shot, QRect(x, y, w, h), scale, *hue);
+    }
+    if ((command == QLatin1String("heading") && args.size() == 8) ||
+        (command == QLatin1String("note") && args.size() == 7)) {
+        const auto shot = Load(args[1]);
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        int scale = 0;
+        if (!shot || !ParseInts(args.mid(2, 5), {&x, &y, &w, &h, &scale}) || scale < 1) {
+            return 2;
+        }
+        if (command == QLatin1String("note")) {
+            return Note(*shot, QRect(x, y, w, h), scale);
+        }
+        const auto hue = ParseHue(args[7]);
+        if (!hue) {
+            return 2;
+        }
+        return Heading(*shot, QRect(x, y, w, h), scale, *hue);
     }
     if (command == QLatin1String("sharp") && args.size() == 6) {
         const auto shot = Load(args[1]);

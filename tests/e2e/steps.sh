@@ -10,7 +10,10 @@
 #   window_wait TITLE [TIMEOUT [EXCLUDE]]  the id of the window on the screen with that title
 #   window_wait_gone ID                succeeds once the window has left the screen
 #   window_wait_back ID TITLE [EXCLUDE]  the id of that window once it is back on the screen
+#   press_sequence STEP...             "down KEY", "up KEY", "wait MS": keys held and let go
 #   window_click ID WHAT               gives the window the keyboard as a player's click would
+#   window_give_focus ID WHAT          hands the keyboard back to a window that lost it
+#   window_move ID X Y                 moves the window's corner to (X, Y) in screen pixels
 #   window_expect_focus ID WHAT        fails unless the window gets the keyboard by itself
 #   window_geometry ID                 "X Y WIDTH HEIGHT" of its contents, in screen pixels
 #   window_expect_placed               checks where the game window is (win_x ... win_h)
@@ -78,6 +81,78 @@ step_match_starts() {
 step_w_pushes_red() {
     press w w w
     expect_red_moves_right
+}
+
+# Both players hold their turn keys together for 0.8 s: both discs turn alike, give or take
+# one step, and more than one each (at 30 a second after half a second, about eleven; far
+# fewer on a busy machine, whose frames come late; under twenty, which the headings could not
+# tell from none). The desktop repeats only the key pressed last, which left red one step.
+# Read before and after only: screenshots taken meanwhile slow the frames down.
+step_both_hold_their_turn_keys() {
+    # Players that still move could turn out of sight of each other's screenshots.
+    expect_arena_still
+    local red blue red_turns blue_turns
+    read_headings
+    red=$red_heading blue=$blue_heading
+    press_sequence "down d" "down Right" "wait 800" "up d" "up Right"
+    sleep 0.3
+    read_headings
+    red_turns=$(steps_between "$red" "$red_heading")
+    blue_turns=$(steps_between "$blue" "$blue_heading")
+    # At least one repeat each: the desktop's repeat left the first key pressed with none.
+    ((red_turns >= 2 && blue_turns >= 2)) ||
+        fail "holding D and Right for 0.8 s turned red $red_turns steps and blue $blue_turns; both held keys should repeat"
+    ((red_turns - blue_turns <= 1 && blue_turns - red_turns <= 1)) ||
+        fail "both players held their turn keys alike, but red turned $red_turns steps and blue $blue_turns"
+    ok "both players held their turn keys: red turned $red_turns steps, blue $blue_turns"
+}
+
+# Blue holds Right for 0.8 s while red taps D three times: each tap is one step, and blue's
+# key goes on repeating through them (about eleven steps; the desktop's repeat stopped at
+# red's first tap, leaving one).
+step_one_holds_the_other_taps() {
+    local red blue red_turned blue_turned
+    read_headings
+    red=$red_heading blue=$blue_heading
+    press_sequence "down Right" "wait 450" "down d" "wait 30" "up d" "wait 100" "down d" "wait 30" \
+        "up d" "wait 100" "down d" "wait 30" "up d" "wait 60" "up Right"
+    sleep 0.3
+    read_headings
+    red_turned=$(steps_between "$red" "$red_heading")
+    blue_turned=$(steps_between "$blue" "$blue_heading")
+    ((red_turned == 3)) || fail "three taps of D turned red $red_turned steps"
+    ((blue_turned >= 4)) ||
+        fail "blue held Right for 0.8 s while red tapped D, but turned only $blue_turned steps: the held key stopped repeating"
+    ok "blue held Right through red's three taps: red turned $red_turned steps, blue $blue_turned"
+}
+
+# Another program takes the keyboard: the arena stops under the pause note. Once it has gone
+# and the game window has the keyboard again, the match goes on after its countdown.
+step_another_window_pauses_the_match() {
+    press w w w
+    expect_arena_moving "after W"
+    "$binary" >"$work/other.log" 2>&1 &
+    other_pid=$!
+    local other
+    other=$(window_wait Quabble "$start_timeout" "$match") || fail "the second program showed no window"
+    window_click "$other" "the second program's menu"
+    window_move "$other" 0 0 || fail "cannot move the second program's menu aside"
+    expect_arena_still
+    "$shotreader" note "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" ||
+        fail "the match stopped, but shows no \"Paused\" note"
+    ok "with another window in front, the match stops under its \"Paused\" note"
+
+    # The other program goes as it came, through its menu, and the keyboard comes back.
+    press alt+q
+    wait_until 15 process_ended "$other_pid" || fail "the second program did not quit"
+    wait "$other_pid"
+    other_pid=
+    window_give_focus "$match" "the game window"
+    expect_arena_moving "back in the game window"
+    take_shot
+    ! "$shotreader" note "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" ||
+        fail "the match goes on under the \"Paused\" note"
+    ok "back in the game window, the match goes on"
 }
 
 step_escape_ends_the_match() {
@@ -208,6 +283,47 @@ expect_red_moves_right() {
         fi
     done
     fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+}
+
+# Sets red_heading and blue_heading, where the players face in the game window, in degrees,
+# from a new screenshot.
+read_headings() {
+    take_shot
+    red_heading=$("$shotreader" heading "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" red) ||
+        fail "cannot read where the red player faces"
+    blue_heading=$("$shotreader" heading "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" blue) ||
+        fail "cannot read where the blue player faces"
+}
+
+# The 18-degree steps from one heading to the next, fewer than twenty.
+steps_between() {
+    echo $(((((($2 - $1 + 360) % 360) + 9) / 18) % 20))
+}
+
+# Waits up to 10 seconds for two screenshots half a second apart to be the same.
+expect_arena_still() {
+    local before="$work/before-still.png" deadline=$((SECONDS + 10))
+    take_shot
+    while :; do
+        cp "$shot" "$before"
+        sleep 0.5
+        take_shot
+        "$shotreader" same "$before" "$shot" && return 0
+        ((SECONDS <= deadline)) || fail "the arena keeps moving"
+    done
+}
+
+# Waits up to 10 seconds for two screenshots 0.3 seconds apart to differ.
+expect_arena_moving() {
+    local before="$work/before-moving.png" deadline=$((SECONDS + 10))
+    take_shot
+    while :; do
+        cp "$shot" "$before"
+        sleep 0.3
+        take_shot
+        "$shotreader" same "$before" "$shot" || return 0
+        ((SECONDS <= deadline)) || fail "nothing moves in the arena $1"
+    done
 }
 
 # Waits up to 10 seconds for the screen to settle, presses Tab and waits up to 10 seconds for

@@ -47,6 +47,8 @@ wine) walk_name=wine ;;
 esac
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-walk-$walk_name.XXXXXX")
 game_pid=
+# A second program that takes the keyboard from the game's window.
+other_pid=
 shot=
 # How long the program may take to show its menu. Wine's first start in a prefix brings up
 # its own services as well, which takes a while on a busy machine.
@@ -92,6 +94,13 @@ step_tab_marks_the_focus
 step_arena_dialog_and_back
 step_match_starts
 step_w_pushes_red
+step_escape_ends_the_match
+
+# Two players holding keys at once, and the match waiting while another window is in front.
+step_match_starts
+step_both_hold_their_turn_keys
+step_one_holds_the_other_taps
+step_another_window_pauses_the_match
 step_escape_ends_the_match
 step_quit_ends_with_0
 
