@@ -21,6 +21,8 @@
 #include <QStaticText>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tamo::qbbl {
@@ -73,10 +75,13 @@ QPixmap Background(int width, int height, qreal ratio)
 
 } // namespace
 
-QtMainDialog::QtMainDialog(const Game& game, QWidget* parent)
+QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilots)
     : QtHideAndShowDialog(parent),
       m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
-      m_match(game, Pilots(), 0, DesktopKeyRepeat())
+      m_match(
+          game, pilots,
+          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+          DesktopKeyRepeat())
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.

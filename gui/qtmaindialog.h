@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game.h"
+#include "level.h"
 #include "match.h"
 #include "matchpainter.h"
 #include "pausenote.h"
@@ -33,7 +34,9 @@ class QtMainDialog : public QtHideAndShowDialog
     Q_OBJECT
 
 public:
-    explicit QtMainDialog(const Game& game, QWidget* parent = nullptr);
+    // PILOTS says which players the computer steers (none when empty); the computers' luck
+    // comes from the clock, so no two matches play alike.
+    explicit QtMainDialog(const Game& game, QWidget* parent = nullptr, const Pilots& pilots = {});
     ~QtMainDialog() override;
 
     // From now on the pads steer the players (A pushes, B or the right shoulder turns, Back

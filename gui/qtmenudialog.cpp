@@ -74,7 +74,7 @@ void QtMenuDialog::onStartClick()
     const Game game(settings, controls, players, balls, obstacles);
 
     // The window takes its own copy of the match and is gone once it closes.
-    auto* window = new QtMainDialog(game, this);
+    auto* window = new QtMainDialog(game, this, m_players_dialog->getPilots());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->UseDevices(m_devices, m_arena_dialog->getSound());
     ShowChildInPlace(window);

@@ -65,6 +65,18 @@ capture "$controls" controls
 xdotool key Escape
 x11_wait_state "$menu" shown || die "the menu did not come back"
 
+# Player 2 given to the computer. The dialog opens with no choice focused: the first Tab
+# reaches player 1's type, the second player 2's, and Space makes it the computer's.
+x11_focus "$menu" || die "the menu does not take the focus"
+xdotool key alt+p
+players=$(x11_wait_window "Set up players") || die "the players dialog did not appear"
+x11_wait_focus "$players" || die "the players dialog does not take the focus"
+xdotool key --delay 100 Tab Tab space
+capture "$players" players
+# Back to two people: the match below is played from the keyboard.
+xdotool key --delay 100 space Escape
+x11_wait_state "$menu" shown || die "the menu did not come back"
+
 # Two balls and two obstacles make a livelier picture of a match. The dialog opens with no
 # list focused: the first Tab reaches "Screen size", the second "Balls".
 x11_focus "$menu" || die "the menu does not take the focus"

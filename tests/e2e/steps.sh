@@ -162,6 +162,40 @@ step_escape_ends_the_match() {
     ok "Escape closes the match and brings the menu back"
 }
 
+# "Set players" opens with no choice focused: the first Tab reaches player 1's type, the second
+# player 2's (player 1's level is hidden while player 1 is a person), and Space gives player 2
+# to the computer. In the match nothing but the computer can set anything moving: the blue
+# disc moves with no key pressed.
+step_computer_plays_blue() {
+    window_click "$menu" "the menu"
+    press alt+p
+    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    window_expect_focus "$players" "the players dialog"
+    press Tab Tab space Escape
+    window_wait_gone "$players" || fail "Escape left the players dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    ok "Tab, Tab and Space in \"Set players\" give player 2 to the computer"
+    start_match_untouched
+    expect_moves "blue player" blue 464 184
+    step_escape_ends_the_match
+}
+
+# Back in "Set players", Tab and Space give player 1 to the computer as well: both discs move.
+step_two_computers_play() {
+    window_click "$menu" "the menu"
+    press alt+p
+    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    window_expect_focus "$players" "the players dialog"
+    press Tab space Escape
+    window_wait_gone "$players" || fail "Escape left the players dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    ok "Tab and Space in \"Set players\" give player 1 to the computer as well"
+    start_match_untouched
+    expect_moves "red player" red 144 184
+    expect_moves "blue player" blue 464 184
+    step_escape_ends_the_match
+}
+
 step_quit_ends_with_0() {
     window_click "$menu" "the menu"
     press alt+q
@@ -182,6 +216,34 @@ step_f2_ends_with_1() {
 }
 
 # --- What the steps are made of ---------------------------------------------------------------
+
+# Alt+S from the menu, and no key after it.
+start_match_untouched() {
+    window_click "$menu" "the menu"
+    press alt+s
+    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    window_expect_focus "$match" "the game window"
+    read -r win_x win_y win_w win_h < <(window_geometry "$match")
+}
+
+# Waits up to 20 seconds, a screenshot at a time, for the disc of COLOUR to leave the place
+# (X, Y) the match put it in, by more than a few pixels, with no key pressed.
+expect_moves() {
+    local name=$1 colour=$2 x=$3 y=$4 deadline=$((SECONDS + 20)) got='' got_x got_y
+    while ((SECONDS <= deadline)); do
+        sleep 0.3
+        take_shot
+        got=$(sprite_of "$colour")
+        if [ -n "$got" ]; then
+            read -r got_x got_y <<<"$got"
+            if ((got_x - x > 4 || x - got_x > 4 || got_y - y > 4 || y - got_y > 4)); then
+                ok "with no key pressed the $name moved from ($x, $y) to ($got_x, $got_y)"
+                return 0
+            fi
+        fi
+    done
+    fail "the $name did not move from ($x, $y) with no key pressed (last seen at ${got:-nowhere})"
+}
 
 start_game() {
     "$binary" >"$work/quabble.log" 2>&1 &

@@ -88,7 +88,7 @@ display_start
 
 # --- The session ------------------------------------------------------------------------------
 
-# Menu, arena dialog and back, a match, back to the menu, quit.
+# Menu, arena dialog and back, a match, back to the menu, the computer's matches, quit.
 step_menu_appears
 step_tab_marks_the_focus
 step_arena_dialog_and_back
@@ -102,6 +102,10 @@ step_both_hold_their_turn_keys
 step_one_holds_the_other_taps
 step_another_window_pauses_the_match
 step_escape_ends_the_match
+
+# Playing alone, and a match of two computers.
+step_computer_plays_blue
+step_two_computers_play
 step_quit_ends_with_0
 
 # F2 in a match leaves at once.

@@ -12,7 +12,7 @@ set_tests_properties(tst_arenadialog PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/twoscreens.json")
 quabble_add_test(tst_playersdialog
     SOURCES tst_playersdialog.cpp
-    LIBRARIES quabble_gui
+    LIBRARIES quabble_gui quabble_testsupport
     LABELS gui)
 quabble_add_test(tst_controlsdialog
     SOURCES tst_controlsdialog.cpp

@@ -3,13 +3,17 @@
 
 #include "focusmark.h"
 #include "qtcontrolsdialog.h"
+#include "qtmaindialog.h"
 #include "qtmenudialog.h"
 #include "qtplayersdialog.h"
+#include "testsupport/gamewindow.h"
+#include "testsupport/onscreen.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +56,7 @@ private slots:
     void keyboardRoute();
     void mouse();
     void namesFollowTheControlsDialog();
+    void choicesReachTheMatch();
     void closing_data();
     void closing();
 };
@@ -271,6 +276,44 @@ void TestPlayersDialog::namesFollowTheControlsDialog()
         QCOMPARE(Child<QLabel>(*players, "label_name_1")->text(), names[0]);
         QCOMPARE(Child<QLabel>(*players, "label_name_2")->text(), names[1]);
         QTest::keyClick(players, Qt::Key_Escape);
+        QVERIFY(menu.isVisible());
+    }
+}
+
+// Who moves in a match started from the menu, with nobody at the keyboard.
+void TestPlayersDialog::choicesReachTheMatch()
+{
+    tamo::qbbl::QtMenuDialog menu;
+    menu.show();
+    auto* const players = menu.findChild<QtPlayersDialog*>();
+    QVERIFY(players);
+    auto* const start = menu.findChild<QPushButton*>(QStringLiteral("button_start"));
+    QVERIFY(start);
+
+    // Player 2, then both, given to the computer; then both back to people.
+    const QList<QList<const char*>> clicks = {
+        {"button_type_2"}, {"button_type_1"}, {"button_type_1", "button_type_2"}};
+    const QList<QList<bool>> moving = {{false, true}, {true, true}, {false, false}};
+    for (qsizetype step = 0; step != clicks.size(); ++step) {
+        for (const char* name : clicks[step]) {
+            Child<QPushButton>(*players, name)->click();
+        }
+        start->click();
+        QPointer<tamo::qbbl::QtMainDialog> window =
+            qobject_cast<tamo::qbbl::QtMainDialog*>(testsupport::OnlyVisibleWindow());
+        QVERIFY(window);
+        const auto at_start = window->GetGame().GetPlayers();
+        QVERIFY(testsupport::EndCountdown(*window));
+        QVERIFY(testsupport::PlayFrames(*window, 100));
+        const auto& now = window->GetGame().GetPlayers();
+        for (std::size_t i = 0; i != 2; ++i) {
+            const bool moved = now[i].m_x != at_start[i].m_x || now[i].m_y != at_start[i].m_y ||
+                               now[i].m_angle != at_start[i].m_angle;
+            QVERIFY2(moved == moving[step][qsizetype(i)],
+                     qPrintable(QStringLiteral("step %1, player %2").arg(step).arg(i + 1)));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
         QVERIFY(menu.isVisible());
     }
 }
