@@ -15,7 +15,8 @@ namespace tamo::qbbl {
 namespace {
 
 // How late a level sees the match (frames of 20 ms) and how far its aim wanders: across the
-// goal mouth (pixels) and in the direction of a shot (radians), both as standard deviations.
+// goal mouth (pixels) and in the direction of a shot (radians), and how far off the ball's line
+// its keeper stands (pixels), all as standard deviations. Hard sees at once and aims true.
 // Near a ball the player goes gently: a hard knock sends the ball, and whoever it meets next,
 // flying about the arena faster than anyone can follow. Back to its goal it may hurry.
 constexpr double near_speed_limit = 1.5;
@@ -26,19 +27,20 @@ struct Skill
     std::size_t delay;
     double aim_sd;
     double turn_sd;
+    double keep_sd;
 };
 
 constexpr Skill SkillOf(Level level)
 {
     switch (level) {
     case Level::easy:
-        return {14, 80.0, 0.60};
+        return {12, 55.0, 0.90, 20.0};
     case Level::normal:
-        return {6, 30.0, 0.25};
+        return {10, 80.0, 0.50, 60.0};
     case Level::hard:
-        return {1, 4.0, 0.02};
+        return {0, 0.0, 0.0, 0.0};
     }
-    return {0, 0.0, 0.0};
+    return {0, 0.0, 0.0, 0.0};
 }
 
 // How far ahead the computer follows the ball, in frames.
@@ -219,10 +221,12 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
 {
     const Skill skill = SkillOf(m_level);
     if (m_frames_to_new_aim <= 0) {
-        std::normal_distribution<double> across(0.0, skill.aim_sd);
-        std::normal_distribution<double> turn(0.0, skill.turn_sd);
-        m_aim_offset = across(m_random);
-        m_aim_turn = turn(m_random);
+        const auto draw = [this](double sd) {
+            return sd > 0.0 ? std::normal_distribution<double>(0.0, sd)(m_random) : 0.0;
+        };
+        m_aim_offset = draw(skill.aim_sd);
+        m_aim_turn = draw(skill.turn_sd);
+        m_keep_offset = draw(skill.keep_sd);
         m_frames_to_new_aim = 50;
     }
     --m_frames_to_new_aim;
@@ -284,7 +288,7 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
         }
     }
 
-    Vec target{keeper_x, std::clamp(cross_y + m_aim_offset, lowest, highest)};
+    Vec target{keeper_x, std::clamp(cross_y + m_keep_offset, lowest, highest)};
     if (soonest > horizon) {
         // Nothing on its way: wait level with the nearest ball.
         target.y = std::clamp(near_ball.y, lowest, highest);

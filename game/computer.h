@@ -70,6 +70,8 @@ private:
     // now and then, as a player's aim wanders.
     double m_aim_offset = 0.0;
     double m_aim_turn = 0.0;
+    // How far off the ball's line the keeper stands, redrawn with the aim.
+    double m_keep_offset = 0.0;
     int m_frames_to_new_aim = 0;
     Hands m_held;
 };

@@ -157,7 +157,6 @@ void TestDuel::levelsInOrder_data()
 {
     QTest::addColumn<QString>("stronger");
     QTest::addColumn<QString>("weaker");
-    // Hard over normal is not here: the full table shows it does not hold clearly enough.
     QTest::newRow("easy beats idle") << "easy"
                                      << "idle";
     QTest::newRow("normal beats idle") << "normal"
@@ -166,6 +165,8 @@ void TestDuel::levelsInOrder_data()
                                      << "idle";
     QTest::newRow("normal beats easy") << "normal"
                                        << "easy";
+    QTest::newRow("hard beats normal") << "hard"
+                                       << "normal";
 }
 
 void TestDuel::levelsInOrder()
