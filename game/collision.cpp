@@ -59,43 +59,71 @@ double SpriteMoving::GetSpeed() const
     return GetDistance(m_dx, m_dy);
 }
 
-void SpriteMoving::Collide(SpriteMoving& other, Arena& arena)
+Contact SpriteMoving::Collide(SpriteMoving& other, Arena& arena, std::size_t sub_steps)
 {
     const double x = other.m_x - m_x;
     const double y = other.m_y - m_y;
     const double d = std::sqrt(x * x + y * y);
     const double r = (m_size + other.m_size) * 0.5;
     if (!(d < r)) {
-        return;
+        return {};
     }
 
+    Contact contact;
     const double phi = GetAngle(x, y);
-    double a1 = GetDirection();
-    double s1 = GetSpeed();
-    double a2 = other.GetDirection();
-    double s2 = other.GetSpeed();
-    DoPerfectElasticCollision(phi, a1, s1, a2, s2);
-    SetSpeed(std::sin(a1) * s1, -std::cos(a1) * s1);
-    other.SetSpeed(std::sin(a2) * s2, -std::cos(a2) * s2);
+    // Only discs that close in on each other exchange their speeds: a pair already leaving each
+    // other would be turned back into each other, again and again, and stay locked together.
+    const double closing =
+        (m_dx - other.m_dx) * std::sin(phi) - (m_dy - other.m_dy) * std::cos(phi);
+    if (closing > 0.0) {
+        double a1 = GetDirection();
+        double s1 = GetSpeed();
+        double a2 = other.GetDirection();
+        double s2 = other.GetSpeed();
+        DoPerfectElasticCollision(phi, a1, s1, a2, s2);
+        SetSpeed(std::sin(a1) * s1, -std::cos(a1) * s1);
+        other.SetSpeed(std::sin(a2) * s2, -std::cos(a2) * s2);
+        contact.bounced = true;
+        // Equal masses: each takes the other's speed along the line, so each changes by the
+        // speed at which they closed in.
+        contact.impulse = closing;
+    }
 
-    // The push apart goes into the speeds, so it fades with the friction like any speed.
-    const double h = (r - d) * 0.5;
+    // The push apart goes into the speeds, so it fades with the friction like any speed. It
+    // applies to a pair already parting too: it parts discs that overlap while drifting apart
+    // slowly (or not at all) within a few frames. In a frame of sub-steps each step pushes
+    // with its share of the frame, and a pair that has just bounced is not pushed at all: the
+    // bounce parts it at the speed it closed in, and a push on top of that fast a bounce would
+    // add energy with every hit (fast discs would only get faster).
+    double h = (r - d) * 0.5;
+    if (sub_steps != 1) {
+        h = contact.bounced ? 0.0 : h / static_cast<double>(sub_steps);
+    }
     m_dx += std::sin(phi + pi) * h;
     m_dy += -std::cos(phi + pi) * h;
     other.m_dx += std::sin(phi) * h;
     other.m_dy += -std::cos(phi) * h;
 
-    Move(arena);
-    other.Move(arena);
+    contact.first = MoveBy(arena, sub_steps);
+    contact.second = other.MoveBy(arena, sub_steps);
+    return contact;
 }
 
-void SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena) const
+Contact SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena, std::size_t sub_steps) const
 {
     if (!Overlaps(moving)) {
-        return;
+        return {};
     }
 
     const double phi = GetAngle(moving.m_x - m_x, moving.m_y - m_y);
+    // A sprite already on its way out is left to leave: mirroring it would send it back in,
+    // and it would stay inside, flipping back and forth.
+    const double closing = moving.m_dy * std::cos(phi) - moving.m_dx * std::sin(phi);
+    if (!(closing > 0.0)) {
+        return {};
+    }
+
+    Contact contact;
     double am = moving.GetDirection();
     double sm = moving.GetSpeed();
     // An obstacle acts as a party coming at the sprite with its own speed reversed, which
@@ -104,7 +132,10 @@ void SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena) const
     double s1 = sm;
     DoPerfectElasticCollision(phi, a1, s1, am, sm);
     moving.SetSpeed(std::sin(am) * sm, -std::cos(am) * sm);
-    moving.Move(arena);
+    contact.bounced = true;
+    contact.impulse = 2.0 * closing;
+    contact.first = moving.MoveBy(arena, sub_steps);
+    return contact;
 }
 
 } // namespace tamo::qbbl

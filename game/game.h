@@ -5,6 +5,7 @@
 
 #include "action.h"
 #include "arenavalues.h"
+#include "frameevent.h"
 #include "settings.h"
 #include "sprite.h"
 
@@ -20,6 +21,10 @@ namespace tamo::qbbl {
 class Game
 {
 public:
+    // Beyond 16 pixels a sub-step times this (65,536 pixels a frame for the game's discs),
+    // contacts may be missed again; no match comes near it.
+    static constexpr std::size_t max_sub_steps = 4096;
+
     // Throws std::invalid_argument, naming what is wrong, when the key lists are shorter than
     // the names, when there are fewer players than names, or when the first two obstacles
     // (the posts of the left goal, which bound the goal band) are missing.
@@ -32,6 +37,9 @@ public:
     Game& operator=(Game&&) = default;
     ~Game() = default;
 
+    // One frame. A frame in which some disc would go farther than its radius is played in as
+    // many sub-steps as it takes for none to (at most max_sub_steps), so that fast discs meet
+    // instead of passing through each other; the friction still applies once a frame.
     void Tick();
     // One push or one turn of the player; throws std::out_of_range for a player not in the
     // match.
@@ -49,6 +57,8 @@ public:
         return {m_arena.goals_right, m_arena.goals_left};
     }
     [[nodiscard]] const Arena& GetArena() const { return m_arena; }
+    // What the last Tick did, in the order it happened.
+    [[nodiscard]] const std::vector<FrameEvent>& GetEvents() const { return m_events; }
 
     [[nodiscard]] const std::vector<SpritePlayer>& GetPlayers() const { return m_players; }
     [[nodiscard]] const std::vector<SpriteBall>& GetBalls() const { return m_balls; }
@@ -58,6 +68,10 @@ private:
     // Players first, then balls: the order every frame moves and pairs them in.
     [[nodiscard]] std::size_t MovingCount() const { return m_players.size() + m_balls.size(); }
     [[nodiscard]] SpriteMoving& Moving(std::size_t index);
+    [[nodiscard]] Disc MovingDisc(std::size_t index) const;
+    [[nodiscard]] std::size_t SubSteps() const;
+    void Record(Disc disc, const MoveOutcome& outcome);
+    void Record(FrameEvent::Kind kind, Disc first, Disc second, const Contact& contact);
 
     std::vector<SpritePlayer> m_players;
     std::vector<SpriteBall> m_balls;
@@ -67,6 +81,8 @@ private:
     std::vector<int> m_keys_turn;
     std::vector<std::string> m_names;
     Arena m_arena;
+    // Kept between frames, so that a frame in play allocates nothing.
+    std::vector<FrameEvent> m_events;
 };
 
 } // namespace tamo::qbbl

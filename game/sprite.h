@@ -5,6 +5,7 @@
 
 #include "arenavalues.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tamo::qbbl {
@@ -32,6 +33,34 @@ struct Sprite
     std::uint8_t m_blue;
 };
 
+enum class Goal
+{
+    none,
+    red,  // through the right wall
+    blue, // through the left wall
+};
+
+// What one move of a moving sprite met.
+struct MoveOutcome
+{
+    // The change of speed the walls gave it (both components of a corner together); 0 when it
+    // bounced off none.
+    double wall_impulse = 0.0;
+    Goal goal = Goal::none;
+};
+
+// What a collision did.
+struct Contact
+{
+    // Whether the speeds bounced; false too when the discs did not touch.
+    bool bounced = false;
+    // The change of the first party's speed along the line of the centres.
+    double impulse = 0.0;
+    // The moves the collision made of the first party and of the other one.
+    MoveOutcome first;
+    MoveOutcome second;
+};
+
 struct SpriteMoving;
 
 // Both Collide members are defined in collision.cpp, beside the rest of the collision rules.
@@ -42,8 +71,8 @@ struct SpriteNonMoving : Sprite
     using Sprite::Sprite;
 
     // Mirrors the part of the moving sprite's speed along the line from this obstacle to it,
-    // then moves it once more.
-    void Collide(SpriteMoving& moving, Arena& arena) const;
+    // then moves it once more (see SpriteMoving::MoveBy). The outcome's `first` is that move.
+    Contact Collide(SpriteMoving& moving, Arena& arena, std::size_t sub_steps = 1) const;
 };
 
 struct SpriteMoving : Sprite
@@ -51,16 +80,23 @@ struct SpriteMoving : Sprite
     SpriteMoving(double x, double y, int size, std::uint8_t red, std::uint8_t green,
                  std::uint8_t blue);
 
-    // One frame: the speed added to the position, the walls of the arena, the friction.
-    virtual void Move(Arena& arena) = 0;
+    // The given share of the speed added to the position, then the walls of the arena (and a
+    // ball's goals). No friction.
+    virtual MoveOutcome Step(Arena& arena, double part) = 0;
+    // One whole frame: Step(arena, 1), then the friction.
+    MoveOutcome Move(Arena& arena);
+    // A frame split into `sub_steps` moves: one of them, without friction (the frame applies
+    // it once, at its end); for a frame of one step, Move.
+    MoveOutcome MoveBy(Arena& arena, std::size_t sub_steps);
+    void ApplyFriction(const Arena& arena);
     virtual void SetSpeed(double dx, double dy);
 
     [[nodiscard]] double GetDirection() const; // bearing of the speed, in [0, 2pi)
     [[nodiscard]] double GetSpeed() const;
 
     // Elastic exchange with another moving sprite if they overlap, a push apart of half the
-    // overlap, then one more move of each.
-    void Collide(SpriteMoving& other, Arena& arena);
+    // overlap, then one more move of each (see MoveBy).
+    Contact Collide(SpriteMoving& other, Arena& arena, std::size_t sub_steps = 1);
 
     double m_dx = 0.0;
     double m_dy = 0.0;
@@ -72,7 +108,7 @@ struct SpriteBall : SpriteMoving
 
     // Also counts a goal in the arena when the ball leaves through a side wall within the
     // goal band.
-    void Move(Arena& arena) override;
+    MoveOutcome Step(Arena& arena, double part) override;
 };
 
 struct SpritePlayer : SpriteMoving
@@ -80,7 +116,7 @@ struct SpritePlayer : SpriteMoving
     SpritePlayer(double x, double y, double angle, int size, std::uint8_t red, std::uint8_t green,
                  std::uint8_t blue);
 
-    void Move(Arena& arena) override;
+    MoveOutcome Step(Arena& arena, double part) override;
 
     void Accelerate(); // one pixel per frame more in the facing direction
     void Turn();       // 18 degrees clockwise; the bearing is never wrapped

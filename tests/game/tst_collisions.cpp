@@ -126,9 +126,13 @@ void TstCollisions::movingPair_data()
     QTest::newRow("cross part stays")
         << QPointF(100, 100) << QPointF(2, 1) << QPointF(130, 100) << QPointF(0, 0)
         << QPointF(99, 101) << QPointF(-1, 1) << QPointF(133, 100) << QPointF(3, 0);
-    QTest::newRow("exchange also when moving apart")
+    // A pair already parting keeps its speeds; the push still parts it faster.
+    QTest::newRow("moving apart: no exchange, only the push")
         << QPointF(100, 100) << QPointF(-2, 0) << QPointF(130, 100) << QPointF(0, 0)
-        << QPointF(99, 100) << QPointF(-1, 0) << QPointF(129, 100) << QPointF(-1, 0);
+        << QPointF(97, 100) << QPointF(-3, 0) << QPointF(131, 100) << QPointF(1, 0);
+    QTest::newRow("B outruns A: no exchange, only the push")
+        << QPointF(100, 100) << QPointF(1, 0) << QPointF(130, 100) << QPointF(3, 0)
+        << QPointF(100, 100) << QPointF(0, 0) << QPointF(134, 100) << QPointF(4, 0);
     QTest::newRow("both moving: speeds swap along the line")
         << QPointF(100, 100) << QPointF(1, 0) << QPointF(100, 130) << QPointF(0, -3)
         << QPointF(101, 96) << QPointF(1, -4) << QPointF(100, 131) << QPointF(0, 1);
@@ -198,8 +202,13 @@ void TstCollisions::obstacle_data()
         << QPointF(100, 70) << QPointF(0, 2) << QPointF(100, 68) << QPointF(0, -2);
     QTest::newRow("cross part stays")
         << QPointF(100, 70) << QPointF(1, 2) << QPointF(101, 68) << QPointF(1, -2);
-    QTest::newRow("already leaving: still mirrored")
-        << QPointF(100, 70) << QPointF(0, -2) << QPointF(100, 72) << QPointF(0, 2);
+    // A sprite on its way out is left to leave: no bounce, and no move but its own.
+    QTest::newRow("already leaving: left alone")
+        << QPointF(100, 70) << QPointF(0, -2) << QPointF(100, 70) << QPointF(0, -2);
+    QTest::newRow("leaving at a slant: left alone")
+        << QPointF(70, 100) << QPointF(-3, 1) << QPointF(70, 100) << QPointF(-3, 1);
+    QTest::newRow("moving across the line, neither in nor out: left alone")
+        << QPointF(100, 70) << QPointF(2, 0) << QPointF(100, 70) << QPointF(2, 0);
     QTest::newRow("from the left")
         << QPointF(70, 100) << QPointF(3, 0) << QPointF(67, 100) << QPointF(-3, 0);
     QTest::newRow("at rest inside: not pushed out")

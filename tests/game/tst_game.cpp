@@ -131,6 +131,93 @@ QList<double> State(const Game& game)
     return state;
 }
 
+QString Describe(Disc disc)
+{
+    switch (disc.kind) {
+    case DiscKind::player:
+        return QStringLiteral("player%1").arg(disc.index);
+    case DiscKind::ball:
+        return QStringLiteral("ball%1").arg(disc.index);
+    case DiscKind::obstacle:
+        return QStringLiteral("obstacle%1").arg(disc.index);
+    }
+    return QStringLiteral("?");
+}
+
+// "kind first [second] impulse", the impulse to 12 significant digits.
+QStringList Describe(const std::vector<FrameEvent>& events)
+{
+    QStringList lines;
+    for (const FrameEvent& event : events) {
+        const QString impulse = QString::number(event.impulse, 'g', 12);
+        switch (event.kind) {
+        case FrameEvent::Kind::discs_met:
+            lines << "met " + Describe(event.first) + " " + Describe(event.second) + " " + impulse;
+            break;
+        case FrameEvent::Kind::obstacle:
+            lines << "obstacle " + Describe(event.first) + " " + Describe(event.second) + " " +
+                         impulse;
+            break;
+        case FrameEvent::Kind::wall:
+            lines << "wall " + Describe(event.first) + " " + impulse;
+            break;
+        case FrameEvent::Kind::goal_red:
+            lines << "goal_red " + Describe(event.first);
+            break;
+        case FrameEvent::Kind::goal_blue:
+            lines << "goal_blue " + Describe(event.first);
+            break;
+        }
+        if (event.kind != FrameEvent::Kind::discs_met && event.kind != FrameEvent::Kind::obstacle &&
+            !(event.second == event.first)) {
+            lines.last() += " (second disc differs)";
+        }
+    }
+    return lines;
+}
+
+// Small scripted situations in 640 by 400, no friction unless said: the players stand
+// upright at (100, 100) and (400, 100) unless the situation moves them.
+Game Situation(const QString& name)
+{
+    if (name == QLatin1String("nothing")) {
+        return MakeGame(304, 184, 1, 0);
+    }
+    if (name == QLatin1String("left goal")) {
+        return MakeGame(1, 200, -3, 0);
+    }
+    if (name == QLatin1String("right goal")) {
+        return MakeGame(607, 200, 3, 0);
+    }
+    if (name == QLatin1String("top-left corner")) {
+        return MakeGame(1, 1, -3, -4);
+    }
+    if (name == QLatin1String("beyond the wall, moving away")) {
+        return MakeGame(-5, 50, 1, 0);
+    }
+    if (name == QLatin1String("player runs into the ball")) {
+        std::vector<SpritePlayer> players = UprightPlayers();
+        players[0].SetSpeed(4, 0);
+        return Game(MakeSettings(640, 400, 0.5), DefaultControls(), players,
+                    OneBall(134, 100, 0, 0), Posts(640, 400));
+    }
+    if (name == QLatin1String("players meet")) {
+        std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0.0, 32, 255, 0, 0),
+                                          SpritePlayer(134, 300, 0.0, 32, 0, 0, 255)};
+        players[0].SetSpeed(3, 0);
+        players[1].SetSpeed(-2, 0);
+        return Game(MakeSettings(640, 400, 1.0), DefaultControls(), players,
+                    OneBall(304, 100, 0, 0), Posts(640, 400));
+    }
+    if (name == QLatin1String("ball onto an obstacle")) {
+        std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
+        obstacles.emplace_back(200, 200, 32, 255, 255, 255);
+        return Game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
+                    OneBall(200, 168, 0, 2), obstacles);
+    }
+    return MakeGame(304, 184, 0, 0);
+}
+
 } // namespace
 
 class TstGame : public QObject
@@ -153,6 +240,15 @@ private slots:
     void pressKey();
     void press_data();
     void press();
+    void events_data();
+    void events();
+    void eventsAreTheLastFramesOnly();
+    void leavesWhatItIsInside_data();
+    void leavesWhatItIsInside();
+    void fastDiscBounces_data();
+    void fastDiscBounces();
+    void fastFrameInSubSteps_data();
+    void fastFrameInSubSteps();
 };
 
 void TstGame::construction_data()
@@ -348,78 +444,92 @@ void TstGame::pinnedFrames_data()
     QTest::addColumn<int>("red_goals");
     QTest::addColumn<int>("blue_goals");
 
+    // Every disc of the busy match stays below 16 pixels a frame for its first 45 frames, which
+    // hold bounces of approaching discs off each other, the walls and an obstacle: these rows
+    // are the frames of one step as the game has always played them, to the last bit.
+    QTest::newRow("busy keys, 22 frames")
+        << QStringLiteral("busy") << 22
+        << QList<double>{216.91166782300306,    200.54220364376081,  6.3291640157151496,
+                         2.3813897456273123,    344.734817016546,    166.0216219074519,
+                         -0.027148396828508226, -6.8537662950500176, 274.44466930209097,
+                         180.96372553309303,    -13.555330697909046, -3.0362744669069732,
+                         313.19694929602423,    197.03560312450767,  2.8761399969666348,
+                         8.0359387957073167}
+        << 0 << 0;
+    QTest::newRow("busy keys, 45 frames")
+        << QStringLiteral("busy") << 45
+        << QList<double>{411.28506113105146,  336.48738954114555,  16.050949760110022,
+                         -1.5281705102710119, 246.6118937994612,   60.289700703811171,
+                         -7.5989448824580865, 11.410726545262277,  10.323261364491653,
+                         192.41915821990384,  -1.3140249354654796, 13.828929511608674,
+                         373.98711097778835,  363.30888620211908,  -5.3610582484683427,
+                         3.3448249978263629}
+        << 0 << 0;
+    // From frame 46 on some frames are played in sub-steps.
+    QTest::newRow("busy keys, 200 frames")
+        << QStringLiteral("busy") << 200
+        << QList<double>{279.35510671718907, 353.18034669784208, 23.376194739541102,
+                         4.1002120297947071, 43.638408841873307, 153.50214500090556,
+                         5.0367993374098257, 1.5009394008940751, 452.13829594869617,
+                         170.23446876020148, -3.25192361922565,  -0.73410393680564145,
+                         196.93567110664432, 327.41019226942586, 3.8698533373104755,
+                         6.4794786685262018}
+        << 0 << 1;
+    QTest::newRow("busy keys, 1000 frames")
+        << QStringLiteral("busy") << 1000
+        << QList<double>{28.548729538479883,  269.6549957004562,   1.025164844084669,
+                         -21.399193781589535, 178.18634408642916,  277.3409528527194,
+                         2.8721163292602561,  -9.8491084698663034, 221.65012142239217,
+                         287.4641568447276,   13.395865916600892,  -2.5599560751434747,
+                         463.63962180139976,  115.48241593238146,  0.94641365126893595,
+                         13.586166580280169}
+        << 4 << 6;
+    // The crowd starts with discs inside each other and parting.
     QTest::newRow("crowd, 1 frame")
         << QStringLiteral("crowd") << 1
         << QList<double>{97.013232480636546,  101.05180765665341,   -3.5880907674271136,
                          0.49662689098806645, 126.74403022861112,   99.771848047994339,
-                         -2.8284635616770886, -0.11370986581703035, 170.35771530711318,
-                         83.432922647432434,  4.2551805030968763,   -6.852755060086225,
-                         173.81921073583553,  122.27464965206221,   -6.6095947194670837,
-                         -0.59594703186792286}
+                         -2.8284635616770886, -0.11370986581703035, 165.62973697033888,
+                         91.047094936417125,  3.8600180209435111,   -8.0888602211523519,
+                         174.11783634020205,  127.11886813187482,   3.7060527061818318,
+                         7.3069813186873391}
         << 0 << 0;
     QTest::newRow("crowd, 2 frames")
         << QStringLiteral("crowd") << 2
-        << QList<double>{90.186703831883548,  101.99596640032331,    -2.9145940931932945,
-                         0.40277866741365581, 121.37910565206614,    99.555231652149402,
-                         -2.2828149133811091, -0.092615877025115964, 181.28812661645173,
-                         79.434184447081876,  6.0077077256175029,    2.5686151737621041,
-                         159.88993917041637,  113.6394957952582,     -4.1854642615559579,
-                         -2.4264290125742543}
+        << QList<double>{89.471732566824286,  102.04029203979223,   -3.5580682317466277,
+                         0.44267174293568023, 122.09407691712541,   99.510906012680493,
+                         -1.639340774827776,  -0.13250895254714104, 169.48975499128238,
+                         82.95823471526478,   3.4740162188491599,   -7.2799741990371167,
+                         177.82388904638387,  134.42584945056217,   3.3354474355636485,
+                         6.5762831868186051}
         << 0 << 0;
     QTest::newRow("crowd, 3 frames")
         << QStringLiteral("crowd") << 3
-        << QList<double>{85.233320508537147,  102.70733359950671,    -1.8349103071377957,
-                         0.2777296785927732,  116.45741186292119,    99.433173754704228,
-                         -2.3749909881874722, -0.026497818378055201, 193.09312469698966,
-                         82.987988294591347,  5.2175613194283725,    0.88666980637264059,
-                         155.4658779339839,   110.69002653556566,    -1.1434228109963565,
-                         3.3363627392918982}
+        << QList<double>{85.913664335077655,  102.48296378272792,   -3.2022614085719652,
+                         0.39840456864211221, 120.45473614229763,   99.378397060133352,
+                         -1.4754066973449984, -0.11925805729242694, 172.96377121013154,
+                         75.678260516227667,  3.1266145969642438,   -6.5519767791334056,
+                         181.15933648194752,  141.00213263738078,   3.0019026920072838,
+                         5.9186548681367448}
         << 0 << 0;
     QTest::newRow("crowd, 10 frames")
         << QStringLiteral("crowd") << 10
-        << QList<double>{69.574550125378011,   104.89649654866093,   -1.2673701613800605,
-                         0.17524001829132393,  108.1394139425682,    98.674858628399789,
-                         -0.54485430359399412, -0.06709294036158335, 196.31332494460119,
-                         114.61281244282874,   -1.1375570102647017,  0.41450598234091279,
-                         164.48709036924873,   121.98741964046789,   0.38306236428847734,
-                         -0.046756105699634593}
+        << QList<double>{69.207367296454052,   104.56145276787542,   -1.5316317047096044,
+                         0.19055567012735949,  112.75749366464115,   98.756224078239001,
+                         -0.70568244957935111, -0.05704075910299021, 189.27541648754647,
+                         41.496394548208542,   1.4954500692227477,   -3.1337901823314933,
+                         196.82035588513298,   171.87993856275108,   1.435800751688739,
+                         2.8308742755997147}
         << 0 << 0;
     QTest::newRow("crowd, 40 frames")
         << QStringLiteral("crowd") << 40
-        << QList<double>{57.438101402620894,    106.57461045805879,     -0.053725289104348498,
-                         0.0074286273515393004, 102.92184095683412,     98.032370699324119,
-                         -0.023097005020585724, -0.0028441474540175232, 199.24748660525012,
-                         110.15151662019139,    0.0013631613715614605,  -0.00053466515424527078,
-                         159.70146170465301,    120.15415219209518,     -8.1530180496845132e-05,
-                         -8.429492738998645e-05}
+        << QList<double>{54.540326669494853,    106.3862307134229,      -0.064927642013684089,
+                         0.008077875572608792,  105.99981613296923,     98.209996725681833,
+                         -0.029914696412160581, -0.0024180238472733379, 203.59597857400283,
+                         11.486942681098929,    0.063393860577104569,   -0.13284499562053312,
+                         210.56971083285526,    198.9886409240064,      0.060865256916511797,
+                         0.1200040394741856}
         << 0 << 0;
-    QTest::newRow("busy keys, 50 frames")
-        << QStringLiteral("busy") << 50
-        << QList<double>{490.61275894847682,   331.69970653867597,  15.741932765735076,
-                         -0.57711399397585827, 205.83601643779625,  108.78382478346617,
-                         -8.5259958655829315,  8.5575569963768157,  3.7531366871642571,
-                         261.56380577794715,   -1.3140249354654796, 13.828929511608674,
-                         347.18181973544665,   357.96552500652086,  -5.3610582484683427,
-                         -3.3448249978263629}
-        << 0 << 0;
-    QTest::newRow("busy keys, 200 frames")
-        << QStringLiteral("busy") << 200
-        << QList<double>{7.9143684520590689,  234.87876825872954, 3.9571842260295345,
-                         -5.2316044105718182, 302.68991384580221, 222.15377749347579,
-                         25.061857506649254,  4.2669088321620077, 336.73624566821536,
-                         157.38417311485483,  8.1984558577109024, -12.26313095992764,
-                         566.37821730400537,  329.05201650063896, -6.2783583076727076,
-                         0.71485436980667627}
-        << 1 << 0;
-    QTest::newRow("busy keys, 1000 frames")
-        << QStringLiteral("busy") << 1000
-        << QList<double>{421.97409181041928,  90.057732124848798,  23.506384204961122,
-                         10.759154099382549,  77.160113507067237,  138.26468565746049,
-                         -5.6877430428943798, -47.680930457863781, 458.93617604242166,
-                         20.611588433476133,  2.3794327047275927,  -13.361092752558616,
-                         441.97957254933596,  301.15229541093129,  31.669203408262529,
-                         -33.42385229453437}
-        << 12 << 9;
 }
 
 void TstGame::pinnedFrames()
@@ -590,6 +700,252 @@ void TstGame::press()
 
     // There is no third player to press for.
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.Press(2, static_cast<Action>(action)));
+}
+
+void TstGame::events_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("nothing met") << QStringLiteral("nothing") << QStringList{};
+    QTest::newRow("goal for blue: the goal line is a wall too")
+        << QStringLiteral("left goal") << QStringList{"wall ball0 6", "goal_blue ball0"};
+    QTest::newRow("goal for red") << QStringLiteral("right goal")
+                                  << QStringList{"wall ball0 6", "goal_red ball0"};
+    QTest::newRow("two walls at once: one bounce")
+        << QStringLiteral("top-left corner") << QStringList{"wall ball0 10"};
+    QTest::newRow("beyond a wall, already moving away: no bounce")
+        << QStringLiteral("beyond the wall, moving away") << QStringList{};
+    // Red moves to x 104 with speed 2 left after friction; the ball takes those 2.
+    QTest::newRow("a player runs into the ball")
+        << QStringLiteral("player runs into the ball") << QStringList{"met ball0 player0 2"};
+    // Both move first, to 103 and 132; blue's speed along the line goes from -2 to 3.
+    QTest::newRow("two players meet head-on")
+        << QStringLiteral("players meet") << QStringList{"met player1 player0 5"};
+    QTest::newRow("a ball onto an obstacle: the speed across the rim turns")
+        << QStringLiteral("ball onto an obstacle") << QStringList{"obstacle ball0 obstacle4 4"};
+}
+
+void TstGame::events()
+{
+    QFETCH(QString, situation);
+    QFETCH(QStringList, expected);
+
+    Game game = Situation(situation);
+    QCOMPARE(Describe(game.GetEvents()), QStringList{}); // nothing before the first frame
+    game.Tick();
+    QCOMPARE(Describe(game.GetEvents()), expected);
+}
+
+void TstGame::eventsAreTheLastFramesOnly()
+{
+    // The ball scores in the first frame and rolls freely in the second.
+    Game game = MakeGame(1, 200, -3, 0);
+    game.Tick();
+    QCOMPARE(game.GetEvents().size(), 2u);
+    game.Tick();
+    QCOMPARE(Describe(game.GetEvents()), QStringList{});
+    // A copy takes the events of its frame with it.
+    game = MakeGame(1, 200, -3, 0);
+    game.Tick();
+    const Game copy = game;
+    QCOMPARE(Describe(copy.GetEvents()), Describe(game.GetEvents()));
+}
+
+void TstGame::leavesWhatItIsInside_data()
+{
+    QTest::addColumn<QPointF>("ball");
+    QTest::addColumn<QPointF>("speed");
+    QTest::addColumn<bool>("second_ball"); // else the left goal's upper post at (0, 100)
+    QTest::addColumn<int>("frames_inside");
+    QTest::addColumn<QPointF>("speed_after");
+
+    // 8 pixels deep in the post, moving out at 2 a frame: out after 4 frames, at its own
+    // speed all the way (it used to be mirrored back in, frame after frame).
+    QTest::newRow("ball in a post, moving out")
+        << QPointF(0, 124) << QPointF(0, 2) << false << 3 << QPointF(0, 2);
+    QTest::newRow("ball in a post, moving out at a slant")
+        << QPointF(10, 122) << QPointF(1, 2) << false << 3 << QPointF(1, 2);
+    // Two balls 8 pixels into each other, parting at 1 a frame each: the push of half the
+    // overlap parts them in one frame.
+    QTest::newRow("two balls parting")
+        << QPointF(300, 200) << QPointF(-1, 0) << true << 0 << QPointF(-4, 0);
+}
+
+// A disc that is inside another and already leaving it gets out, instead of being turned back
+// in by every bounce.
+void TstGame::leavesWhatItIsInside()
+{
+    QFETCH(QPointF, ball);
+    QFETCH(QPointF, speed);
+    QFETCH(bool, second_ball);
+    QFETCH(int, frames_inside);
+    QFETCH(QPointF, speed_after);
+
+    std::vector<SpriteBall> balls = OneBall(ball.x(), ball.y(), speed.x(), speed.y());
+    if (second_ball) {
+        balls.emplace_back(ball.x() + 24, ball.y(), 32, 0, 255, 0);
+        balls.back().SetSpeed(-speed.x(), -speed.y());
+    }
+    Game game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(), balls,
+              Posts(640, 400));
+    const auto inside = [&game, second_ball] {
+        const SpriteBall& first = game.GetBalls()[0];
+        return second_ball ? first.Overlaps(game.GetBalls()[1])
+                           : game.GetObstacles()[0].Overlaps(first);
+    };
+    QVERIFY(inside());
+
+    int frames = 0;
+    for (int i = 0; i != 50 && inside(); ++i) {
+        game.Tick();
+        frames += inside() ? 1 : 0;
+    }
+    QCOMPARE(frames, frames_inside);
+    QVERIFY(!inside());
+    const SpriteBall& first = game.GetBalls()[0];
+    QCOMPARE_NEAR(first.m_dx, speed_after.x(), 1e-12);
+    QCOMPARE_NEAR(first.m_dy, speed_after.y(), 1e-12);
+}
+
+void TstGame::fastDiscBounces_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("offset"); // of the target below the fast ball's line
+
+    for (const char* target : {"post", "ball", "player"}) {
+        for (double speed :
+             {15.0, 17.0, 31.0, 33.0, 63.0, 64.0, 65.0, 100.0, 250.0, 499.0, 1000.0}) {
+            for (double offset : {0.0, 20.0}) {
+                QTest::addRow("%s, %g px a frame, %g below", target, speed, offset)
+                    << QString::fromLatin1(target) << speed << offset;
+            }
+        }
+    }
+}
+
+// There is no speed limit: a disc faster than the discs are wide must still meet whatever
+// stands in its way, not pass through it between two frames.
+void TstGame::fastDiscBounces()
+{
+    QFETCH(QString, target);
+    QFETCH(double, speed);
+    QFETCH(double, offset);
+
+    // A long arena, no friction; the fast ball starts at x 100 heading right at the target,
+    // which stands at x 1200.
+    constexpr double target_x = 1200;
+    const ArenaSettings settings = MakeSettings(2400, 400, 1.0);
+    std::vector<SpritePlayer> players = UprightPlayers();
+    std::vector<SpriteBall> balls = OneBall(100, 150, speed, 0);
+    std::vector<SpriteNonMoving> obstacles = CreateObstacles(settings);
+    if (target == QLatin1String("post")) {
+        obstacles.emplace_back(target_x, 150 + offset, 32, 255, 255, 255);
+    } else if (target == QLatin1String("ball")) {
+        balls.emplace_back(target_x, 150 + offset, 32, 0, 255, 0);
+    } else {
+        players[1].m_x = target_x;
+        players[1].m_y = 150 + offset;
+    }
+    Game game(settings, DefaultControls(), players, balls, obstacles);
+    const auto target_position = [&game, &target]() -> const Sprite& {
+        if (target == QLatin1String("post")) {
+            return game.GetObstacles().back();
+        }
+        if (target == QLatin1String("ball")) {
+            return game.GetBalls()[1];
+        }
+        return game.GetPlayers()[1];
+    };
+
+    // Frame by frame until they meet: never may the fast ball get past the target first.
+    const int frames = static_cast<int>(2400 / speed) + 3;
+    bool met = false;
+    for (int i = 0; i != frames && !met; ++i) {
+        game.Tick();
+        for (const FrameEvent& event : game.GetEvents()) {
+            met = met || ((event.kind == FrameEvent::Kind::discs_met ||
+                           event.kind == FrameEvent::Kind::obstacle) &&
+                          (event.first == Disc{DiscKind::ball, 0} ||
+                           event.second == Disc{DiscKind::ball, 0}));
+        }
+        QVERIFY2(met || game.GetBalls()[0].m_x < target_position().m_x,
+                 qPrintable(QStringLiteral("frame %1: the ball at x %2, the target at x %3")
+                                .arg(i + 1)
+                                .arg(game.GetBalls()[0].m_x)
+                                .arg(target_position().m_x)));
+    }
+    QVERIFY(met);
+    const SpriteBall& fast = game.GetBalls()[0];
+    const double tolerance = 1e-9 * speed;
+    if (offset != 0.0) {
+        // A glancing hit turns the ball aside; going straight on, it would never have left
+        // its line.
+        QVERIFY(fast.m_dy != 0.0);
+    } else if (target == QLatin1String("post")) {
+        // Head-on, a post sends the ball straight back...
+        QCOMPARE_NEAR(fast.m_dx, -speed, tolerance);
+        QVERIFY(fast.m_x < target_x);
+    } else {
+        // ...and a ball or a player takes all of its speed (and in a frame of one step the
+        // push apart on top).
+        const SpriteMoving& hit = target == QLatin1String("ball")
+                                      ? static_cast<const SpriteMoving&>(game.GetBalls()[1])
+                                      : game.GetPlayers()[1];
+        QVERIFY2(hit.m_dx >= speed - tolerance, qPrintable(QString::number(hit.m_dx)));
+        QVERIFY2(fast.m_dx <= tolerance, qPrintable(QString::number(fast.m_dx)));
+        QVERIFY(fast.m_x < hit.m_x);
+    }
+}
+
+void TstGame::fastFrameInSubSteps_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPointF>("speed");
+    QTest::addColumn<double>("friction");
+    QTest::addColumn<QPointF>("expected_speed");
+    QTest::addColumn<QStringList>("expected_events");
+
+    // Far from every other disc, in 640 by 400 with the goal band from 100 to 300.
+    QTest::newRow("free flight: friction once a frame")
+        << QPointF(100, 184) << QPointF(40, 0) << 0.5 << QPointF(20, 0) << QStringList{};
+    QTest::newRow("into the right wall") << QPointF(560, 50) << QPointF(100, 0) << 1.0
+                                         << QPointF(-100, 0) << QStringList{"wall ball0 200"};
+    QTest::newRow("through the left goal: one goal")
+        << QPointF(200, 200) << QPointF(-250, 0) << 0.99 << QPointF(247.5, 0)
+        << QStringList{"wall ball0 500", "goal_blue ball0"};
+    QTest::newRow("through the bottom-right corner")
+        << QPointF(550, 350) << QPointF(80, 60) << 1.0 << QPointF(-80, -60)
+        << QStringList{"wall ball0 120", "wall ball0 160"};
+}
+
+// A frame of a disc faster than its radius, played in sub-steps: the walls, the goals and the
+// friction as in a frame of one step.
+void TstGame::fastFrameInSubSteps()
+{
+    QFETCH(QPointF, position);
+    QFETCH(QPointF, speed);
+    QFETCH(double, friction);
+    QFETCH(QPointF, expected_speed);
+    QFETCH(QStringList, expected_events);
+
+    std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0.0, 32, 255, 0, 0),
+                                      SpritePlayer(500, 300, 0.0, 32, 0, 0, 255)};
+    Game game(MakeSettings(640, 400, friction), DefaultControls(), players,
+              OneBall(position.x(), position.y(), speed.x(), speed.y()), Posts(640, 400));
+    game.Tick();
+
+    const SpriteBall& ball = game.GetBalls()[0];
+    QCOMPARE_NEAR(ball.m_dx, expected_speed.x(), 1e-9);
+    QCOMPARE_NEAR(ball.m_dy, expected_speed.y(), 1e-9);
+    QVERIFY(ball.m_x >= 0.0 && ball.m_x <= 608.0);
+    QVERIFY(ball.m_y >= 0.0 && ball.m_y <= 368.0);
+    QCOMPARE(Describe(game.GetEvents()), expected_events);
+    if (expected_events.isEmpty()) {
+        QCOMPARE_NEAR(ball.m_x, position.x() + speed.x(), 1e-9);
+        QCOMPARE_NEAR(ball.m_y, position.y() + speed.y(), 1e-9);
+    }
 }
 
 QTEST_APPLESS_MAIN(TstGame)
