@@ -89,20 +89,26 @@ Contact SpriteMoving::Collide(SpriteMoving& other, Arena& arena, std::size_t sub
         contact.impulse = closing;
     }
 
-    // The push apart goes into the speeds, so it fades with the friction like any speed. It
-    // applies to a pair already parting too: it parts discs that overlap while drifting apart
-    // slowly (or not at all) within a few frames. In a frame of sub-steps each step pushes
-    // with its share of the frame, and a pair that has just bounced is not pushed at all: the
-    // bounce parts it at the speed it closed in, and a push on top of that fast a bounce would
-    // add energy with every hit (fast discs would only get faster).
-    double h = (r - d) * 0.5;
-    if (sub_steps != 1) {
-        h = contact.bounced ? 0.0 : h / static_cast<double>(sub_steps);
+    // Half the overlap each, away from each other, for a pair already parting too: it parts
+    // discs that overlap while drifting apart slowly (or not at all) within a frame or two.
+    const double h = (r - d) * 0.5;
+    const double ux = std::sin(phi);
+    const double uy = -std::cos(phi);
+    if (sub_steps == 1) {
+        // The push goes into the speeds, so it fades with the friction like any speed.
+        m_dx += std::sin(phi + pi) * h;
+        m_dy += -std::cos(phi + pi) * h;
+        other.m_dx += ux * h;
+        other.m_dy += uy * h;
+    } else {
+        // In a frame of sub-steps it moves the discs instead: a push into the speeds of discs
+        // this fast would add energy with every hit, and without friction they would only get
+        // faster.
+        m_x -= ux * h;
+        m_y -= uy * h;
+        other.m_x += ux * h;
+        other.m_y += uy * h;
     }
-    m_dx += std::sin(phi + pi) * h;
-    m_dy += -std::cos(phi + pi) * h;
-    other.m_dx += std::sin(phi) * h;
-    other.m_dy += -std::cos(phi) * h;
 
     contact.first = MoveBy(arena, sub_steps);
     contact.second = other.MoveBy(arena, sub_steps);

@@ -21,9 +21,11 @@ namespace tamo::qbbl {
 class Game
 {
 public:
-    // Beyond 16 pixels a sub-step times this (65,536 pixels a frame for the game's discs),
-    // contacts may be missed again; no match comes near it.
-    static constexpr std::size_t max_sub_steps = 4096;
+    // Beyond a radius a sub-step times this (1,024 pixels a frame for the game's discs),
+    // contacts may be missed again. Only arenas hardly larger than the discs, where they are
+    // always inside each other and the pushes apart speed them up without end, get there;
+    // the bound keeps their frames affordable.
+    static constexpr std::size_t max_sub_steps = 64;
 
     // Throws std::invalid_argument, naming what is wrong, when the key lists are shorter than
     // the names, when there are fewer players than names, or when the first two obstacles
