@@ -5,6 +5,7 @@
 
 #include "action.h"
 #include "desktoprepeat.h"
+#include "matchsounds.h"
 #include "playdevices.h"
 
 #include <QColor>
@@ -306,15 +307,12 @@ void QtMainDialog::onTimer()
     }
     // No press came to take these back: the keys are up.
     ReleasePendingKeys();
-    const auto [red_before, blue_before] = m_match.GetGame().GetScore();
     m_match.Frame();
     if (m_sound != nullptr) {
-        const auto [red_after, blue_after] = m_match.GetGame().GetScore();
-        if (red_after != red_before) {
-            m_sound->Play(Effect::goal_red);
-        }
-        if (blue_after != blue_before) {
-            m_sound->Play(Effect::goal_blue);
+        for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
+            if (const auto cue = SoundOf(event)) {
+                m_sound->Play(cue->effect, cue->strength);
+            }
         }
     }
     // At once, not queued: each tick shows.

@@ -6,6 +6,7 @@
 
 #include "arena.h"
 #include "effects.h"
+#include "frameevent.h"
 #include "game.h"
 #include "playdevices.h"
 #include "qthideandshowdialog.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -30,6 +32,12 @@
 using namespace tamo::qbbl;
 using namespace testsupport;
 using tamo::QtHideAndShowDialog;
+
+// A match set up to make something happen, and the test that it has.
+using Scene = Game (*)();
+using Happened = bool (*)(const Game&);
+Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(Happened)
 
 namespace {
 
@@ -65,6 +73,30 @@ Game GoalAhead()
     std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
     balls.front().SetSpeed(6, 0);
     return Game(settings, Keys(), CreatePlayers(settings), balls, CreateObstacles(settings));
+}
+
+// The ball rolls straight into the blue player, who stands still: the first thing heard after
+// the whistle is their knock.
+Game KnockAhead()
+{
+    const ArenaSettings settings = Arena();
+    const std::vector<SpritePlayer> players = CreatePlayers(settings);
+    std::vector<SpriteBall> balls{SpriteBall(300, players[1].m_y, 32, 0, 255, 0)};
+    balls.front().SetSpeed(4, 0);
+    return Game(settings, Keys(), players, balls, CreateObstacles(settings));
+}
+
+bool Scored(const Game& game)
+{
+    return game.GetScore().first != 0;
+}
+
+bool Knocked(const Game& game)
+{
+    const auto& events = game.GetEvents();
+    return std::any_of(events.begin(), events.end(), [](const FrameEvent& event) {
+        return event.kind == FrameEvent::Kind::discs_met;
+    });
 }
 
 struct Shown
@@ -278,20 +310,26 @@ void TestMatchDevices::backClosesTheMatch()
 void TestMatchDevices::soundsFollowTheMatch_data()
 {
     QTest::addColumn<bool>("sound");
-    QTest::newRow("sound on") << true;
-    QTest::newRow("sound off") << false;
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<Happened>("happened");
+    QTest::newRow("goal, sound on") << true << Scene{GoalAhead} << Happened{Scored};
+    QTest::newRow("goal, sound off") << false << Scene{GoalAhead} << Happened{Scored};
+    QTest::newRow("knock, sound on") << true << Scene{KnockAhead} << Happened{Knocked};
 }
 
-// The whistle as play starts and the tune of red's goal, each within 40 ms of its frame; or,
-// with the sound off, nothing at all.
+// The whistle as play starts and then the sound of the scene's event (a goal's tune, the knock
+// of a ball on a player), each within 40 ms of its frame; or, with the sound off, nothing at
+// all.
 void TestMatchDevices::soundsFollowTheMatch()
 {
     QFETCH(bool, sound);
+    QFETCH(Scene, scene);
+    QFETCH(Happened, happened);
     const double limit_frames = 0.040 * effect_rate;
 
-    // The same match played alongside, to know the frame of the goal.
-    Game model = GoalAhead();
-    Shown shown(GoalAhead(), *m_devices, sound);
+    // The same match played alongside, to know the frame of the event.
+    Game model = scene();
+    Shown shown(scene(), *m_devices, sound);
     // Whatever the row before played has died away by now.
     WriteOn(m_file, 800);
     const qint64 start_asked = FramesWritten(m_file);
@@ -299,13 +337,13 @@ void TestMatchDevices::soundsFollowTheMatch()
     WriteOn(m_file, 400);
 
     int frames = 0;
-    while (model.GetScore().first == 0 && frames < 100) {
+    do {
         model.Tick();
         ++frames;
-    }
-    QCOMPARE(model.GetScore(), std::make_pair(1, 0));
+    } while (!happened(model) && frames < 100);
+    QVERIFY(happened(model));
     QVERIFY(PlayFrames(*shown.window, frames - 1));
-    const qint64 goal_asked = FramesWritten(m_file);
+    const qint64 event_asked = FramesWritten(m_file);
     QVERIFY(PlayFrames(*shown.window, 1));
     WriteOn(m_file, 300);
 
@@ -317,10 +355,10 @@ void TestMatchDevices::soundsFollowTheMatch()
     QVERIFY2(
         whistle >= start_asked && whistle - start_asked <= limit_frames,
         qPrintable(QStringLiteral("whistle at %1, asked at %2").arg(whistle).arg(start_asked)));
-    // The whistle is over by now; the next sound is the goal's.
-    const qint64 goal = FirstSound(m_file, goal_asked);
-    QVERIFY2(goal >= goal_asked && goal - goal_asked <= limit_frames,
-             qPrintable(QStringLiteral("goal at %1, asked at %2").arg(goal).arg(goal_asked)));
+    // The whistle is over by now; the next sound is the event's.
+    const qint64 heard = FirstSound(m_file, event_asked);
+    QVERIFY2(heard >= event_asked && heard - event_asked <= limit_frames,
+             qPrintable(QStringLiteral("heard at %1, asked at %2").arg(heard).arg(event_asked)));
 }
 
 QTEST_MAIN(TestMatchDevices)
