@@ -72,10 +72,12 @@ for path in "${expected[@]}"; do
     [ -f "$root$path" ] || fail "$path is listed but not installed"
 done
 
-# Nothing else but the directories leading to these files.
+# Nothing else but the directories leading to these files. The list is read from a file: with
+# pipefail, grep -q leaving a pipe early could fail the printf feeding it.
+printf '%s\n' "${expected[@]}" >"$scratch/expected"
 while read -r path; do
     [ -d "$root$path" ] && continue
-    printf '%s\n' "${expected[@]}" | grep -qxF "$path" || fail "unexpected file in the package: $path"
+    grep -qxF "$path" "$scratch/expected" || fail "unexpected file in the package: $path"
 done <"$scratch/files"
 
 program="$root/usr/games/quabble"
