@@ -35,12 +35,13 @@ QImage SharpImage(const QString& path, qreal ratio)
 void ShowSharpPicture(QLabel& label, const QString& path)
 {
     const qreal ratio = label.devicePixelRatio();
-    if (ratio <= 1.0) {
-        return;
+    if (ratio > 1.0) {
+        if (const QImage sharp = SharpImage(path, ratio); !sharp.isNull()) {
+            label.setPixmap(QPixmap::fromImage(sharp));
+            return;
+        }
     }
-    if (const QImage sharp = SharpImage(path, ratio); !sharp.isNull()) {
-        label.setPixmap(QPixmap::fromImage(sharp));
-    }
+    label.setPixmap(QPixmap(path));
 }
 
 QIcon SharpIcon(const QString& path, qreal ratio)

@@ -7,6 +7,7 @@
 #include "arena.h"
 #include "focusmark.h"
 #include "game.h"
+#include "level.h"
 #include "pictures.h"
 #include "playdevices.h"
 #include "qtarenadialog.h"
@@ -16,6 +17,7 @@
 #include "settings.h"
 
 #include <QTimer>
+#include <iterator>
 
 namespace tamo::qbbl {
 
@@ -27,8 +29,7 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     m_ui.setupUi(this);
     ShowSharpPicture(*m_ui.label, QStringLiteral(":/images/PlayerRed.png"));
     ShowSharpPicture(*m_ui.label_2, QStringLiteral(":/images/PlayerBlue.png"));
-    ShowSharpPicture(*m_ui.label_3, QStringLiteral(":/images/Human.png"));
-    ShowSharpPicture(*m_ui.label_4, QStringLiteral(":/images/Human.png"));
+    ShowPilots();
     ShowSharpPicture(*m_ui.label_8, QStringLiteral(":/images/T.png"));
     ShowSharpPicture(*m_ui.label_7, QStringLiteral(":/images/T.png"));
     connect(m_ui.button_set_controls, &QPushButton::clicked, this,
@@ -60,7 +61,17 @@ void QtMenuDialog::onPlayersClick()
 {
     // The names as the controls dialog has them now, which may have changed since last time.
     m_players_dialog->showNames(m_controls_dialog->getControls().names);
-    ShowChildInPlace(m_players_dialog);
+    ShowChildInPlace(m_players_dialog, [this] { ShowPilots(); });
+}
+
+void QtMenuDialog::ShowPilots()
+{
+    const Pilots pilots = m_players_dialog->getPilots();
+    QLabel* const pictures[] = {m_ui.label_3, m_ui.label_4};
+    for (std::size_t i = 0; i != pilots.size() && i != std::size(pictures); ++i) {
+        ShowSharpPicture(*pictures[i], pilots[i] ? QStringLiteral(":/images/Computer.png")
+                                                 : QStringLiteral(":/images/Human.png"));
+    }
 }
 
 void QtMenuDialog::onStartClick()

@@ -33,6 +33,9 @@ private slots:
     void onStartClick();
 
 private:
+    // The pictures beside "Start game": who steers each side, as the players dialog has it.
+    void ShowPilots();
+
     Ui::QtQuabbleMenuDialog m_ui;
     QtControlsDialog* m_controls_dialog;
     QtPlayersDialog* m_players_dialog;

@@ -43,6 +43,13 @@ template <typename T> T* VisibleWindow()
     return qobject_cast<T*>(OnlyVisibleWindow());
 }
 
+// Whether the label shows the picture at `path`, whatever pixel format either one has.
+bool ShowsPicture(const QLabel& label, const QString& path)
+{
+    const QImage shown = label.pixmap().toImage();
+    return !shown.isNull() && shown == QImage(path).convertToFormat(shown.format());
+}
+
 QtMainDialog* StartMatch(QtMenuDialog& menu)
 {
     Button(menu, "button_start")->click();
@@ -61,6 +68,8 @@ private slots:
     void picturesWithoutImageFiles();
     void setUpDialogsKeptBetweenVisits_data();
     void setUpDialogsKeptBetweenVisits();
+    void pilotPictures_data();
+    void pilotPictures();
     void startWithDefaults();
     void choicesHoldForEveryMatch();
 
@@ -134,6 +143,54 @@ void TestMenu::setUpDialogsKeptBetweenVisits()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first.isNull());
+}
+
+void TestMenu::pilotPictures_data()
+{
+    // One visit to the players dialog per entry, clicking that type button (none if empty).
+    QTest::addColumn<QStringList>("visits");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+
+    const QString human = QStringLiteral(":/images/Human.png");
+    const QString computer = QStringLiteral(":/images/Computer.png");
+    // Two people, as the menu has always shown before anyone chose otherwise.
+    QTest::newRow("first view") << QStringList() << human << human;
+    QTest::newRow("visit without a change") << QStringList{QString()} << human << human;
+    QTest::newRow("player 2 computer") << QStringList{"button_type_2"} << human << computer;
+    QTest::newRow("player 1 computer") << QStringList{"button_type_1"} << computer << human;
+    QTest::newRow("both computers, one visit each")
+        << QStringList{"button_type_1", "button_type_2"} << computer << computer;
+    QTest::newRow("computer and back")
+        << QStringList{"button_type_2", "button_type_2"} << human << human;
+    QTest::newRow("computer, then a visit without a change")
+        << QStringList{"button_type_2", QString()} << human << computer;
+}
+
+void TestMenu::pilotPictures()
+{
+    QFETCH(QStringList, visits);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QtMenuDialog menu;
+    menu.show();
+
+    for (const QString& click : visits) {
+        Button(menu, "button_set_players")->click();
+        auto* players = VisibleWindow<QtPlayersDialog>();
+        QVERIFY(players != nullptr);
+        if (!click.isEmpty()) {
+            FormButton(*players, click)->click();
+        }
+        QTest::keyClick(players, Qt::Key_Escape);
+        QVERIFY(menu.isVisible());
+    }
+
+    const auto* left_picture = FormWidget<QLabel>(menu, QStringLiteral("label_3"));
+    const auto* right_picture = FormWidget<QLabel>(menu, QStringLiteral("label_4"));
+    QVERIFY(left_picture != nullptr && right_picture != nullptr);
+    QVERIFY(ShowsPicture(*left_picture, left));
+    QVERIFY(ShowsPicture(*right_picture, right));
 }
 
 void TestMenu::startWithDefaults()
