@@ -11,15 +11,19 @@ include(GNUInstallDirs)
 set(QUABBLE_MAINTAINER "The Quabble developers <tamo@users.noreply.github.com>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
 
-install(TARGETS quabble RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program finds Qt where the system keeps it; Qt's default $ORIGIN search path would only
-# make it look beside itself first.
-set_target_properties(quabble PROPERTIES INSTALL_RPATH "")
-# The compiler's version stamp is of no use to anyone running the program.
+# The game, and the tool that plays its computer players against each other without a window.
+set(QUABBLE_PROGRAMS quabble quabble-duel)
+install(TARGETS ${QUABBLE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The programs find Qt where the system keeps it; Qt's default $ORIGIN search path would only
+# make them look beside themselves first.
+set_target_properties(${QUABBLE_PROGRAMS} PROPERTIES INSTALL_RPATH "")
+# The compiler's version stamp is of no use to anyone running a program.
 if(CMAKE_OBJCOPY AND NOT WIN32)
-    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quabble>\"
-        COMMAND_ERROR_IS_FATAL ANY)")
+    foreach(program IN LISTS QUABBLE_PROGRAMS)
+        install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+            COMMAND_ERROR_IS_FATAL ANY)")
+    endforeach()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/${QUABBLE_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -29,9 +33,12 @@ install(FILES ${QUABBLE_METAINFO}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/images/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
     FILES_MATCHING PATTERN "${QUABBLE_APP_ID}.png")
-# The manual page's title line names the version from project().
-configure_file(${PROJECT_SOURCE_DIR}/data/quabble.6.in ${PROJECT_BINARY_DIR}/quabble.6 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/quabble.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# One manual page for each program; the title line names the version from project().
+foreach(program IN LISTS QUABBLE_PROGRAMS)
+    configure_file(${PROJECT_SOURCE_DIR}/data/${program}.6.in ${PROJECT_BINARY_DIR}/${program}.6
+        @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${program}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
 # Debian keeps each package's licence and history in its doc folder under these names.
 quabble_debian_changelog(${PROJECT_BINARY_DIR}/changelog "${QUABBLE_MAINTAINER}")
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/changelog
@@ -46,7 +53,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Two players at one keyboard each steer a round sp
 one to push it forward and one to turn it. One or two balls, four goal
 posts and optional obstacles bounce off each other and the walls like
 billiard balls; a ball knocked out through a side wall between the posts
-scores.")
+scores. Either side can be played by the computer at one of three
+levels; quabble-duel plays computer players against each other without
+a window.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tamo/quabble")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_STRIP_FILES ON)
