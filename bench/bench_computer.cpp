@@ -22,21 +22,12 @@ using tamo::qbbl::Level;
 const std::vector<tamo::qbbl::Game>& Frames()
 {
     static const std::vector<tamo::qbbl::Game> frames = [] {
-        tamo::qbbl::ArenaSettings settings;
-        settings.screen_width = 640;
-        settings.screen_height = 400;
-        settings.n_balls = 1;
-        settings.n_obstacles = 0;
-        settings.formation = tamo::qbbl::Formation::circle_inward;
-        settings.friction = 1.0;
         tamo::qbbl::Controls controls;
         controls.keys_accel = {0, 0};
         controls.keys_turn = {0, 0};
         controls.names = {"red", "blue"};
-        const tamo::qbbl::Game game(settings, controls, tamo::qbbl::CreatePlayers(settings),
-                                    tamo::qbbl::CreateBalls(settings),
-                                    tamo::qbbl::CreateObstacles(settings));
-        tamo::qbbl::Match match(game, {Level::hard, Level::hard}, 1);
+        tamo::qbbl::Match match(tamo::qbbl::MakeGame(tamo::qbbl::DefaultArena(), controls),
+                                {Level::hard, Level::hard}, 1);
         std::vector<tamo::qbbl::Game> result;
         for (int frame = 0; frame != 3000; ++frame) {
             match.Frame();

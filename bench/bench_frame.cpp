@@ -93,10 +93,7 @@ tamo::qbbl::Game DefaultGame(int width, int height)
     tamo::qbbl::ArenaSettings settings = arena_dialog.getArenaSettings();
     settings.screen_width = width;
     settings.screen_height = height;
-    const tamo::qbbl::Controls controls = controls_dialog.getControls();
-    return tamo::qbbl::Game(settings, controls, tamo::qbbl::CreatePlayers(settings),
-                            tamo::qbbl::CreateBalls(settings),
-                            tamo::qbbl::CreateObstacles(settings));
+    return tamo::qbbl::MakeGame(settings, controls_dialog.getControls());
 }
 
 // Counts the frames of a 20 ms timer and measures the CPU time of exactly the last `frames`

@@ -18,28 +18,15 @@ namespace {
 
 using tamo::qbbl::ArenaSettings;
 using tamo::qbbl::Controls;
-using tamo::qbbl::Formation;
+using tamo::qbbl::DefaultArena;
 using tamo::qbbl::Game;
+using tamo::qbbl::MakeGame;
 
 constexpr int key_w = Qt::Key_W;
 constexpr int key_d = Qt::Key_D;
 constexpr int key_up = Qt::Key_Up;
 constexpr int key_right = Qt::Key_Right;
 constexpr int key_unbound = Qt::Key_A;
-
-// What an untouched arena dialog hands over: 640 x 400, one ball, no free obstacles, the
-// players on a circle facing inward, no friction.
-ArenaSettings DefaultArena()
-{
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
-    settings.n_balls = 1;
-    settings.n_obstacles = 0;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
-    return settings;
-}
 
 // Two balls and two free obstacles: the most a match ever has to move and test.
 ArenaSettings FullArena()
@@ -60,17 +47,11 @@ Controls DefaultControls()
     return controls;
 }
 
-Game BuildGame(const ArenaSettings& settings)
-{
-    return Game(settings, DefaultControls(), tamo::qbbl::CreatePlayers(settings),
-                tamo::qbbl::CreateBalls(settings), tamo::qbbl::CreateObstacles(settings));
-}
-
 // A match in play: both players run at the ball, one of them at an angle, so that frames
 // include bounces off walls, posts, the ball and each other, not just sprites at rest.
 Game LiveGame(const ArenaSettings& settings)
 {
-    Game game = BuildGame(settings);
+    Game game = MakeGame(settings, DefaultControls());
     for (int i = 0; i != 3; ++i) {
         game.PressKey(key_w);
         game.PressKey(key_up);
@@ -118,7 +99,7 @@ void BM_PressKey(benchmark::State& state)
 {
     // Each player's two keys and one key nobody uses, in turn.
     constexpr int keys[] = {key_w, key_d, key_up, key_right, key_unbound};
-    Game game = BuildGame(DefaultArena());
+    Game game = MakeGame(DefaultArena(), DefaultControls());
     std::size_t i = 0;
     for (auto _ : state) {
         game.PressKey(keys[i]);
@@ -142,10 +123,7 @@ void BM_BuildDefaultGame(benchmark::State& state)
     const ArenaSettings settings = DefaultArena();
     const Controls controls = DefaultControls();
     for (auto _ : state) {
-        const auto players = tamo::qbbl::CreatePlayers(settings);
-        const auto balls = tamo::qbbl::CreateBalls(settings);
-        const auto obstacles = tamo::qbbl::CreateObstacles(settings);
-        Game game(settings, controls, players, balls, obstacles);
+        Game game = MakeGame(settings, controls);
         benchmark::DoNotOptimize(game);
     }
 }

@@ -48,18 +48,6 @@ template <typename T> bool ParseNumber(const std::string& text, T& value)
     return error == std::errc() && last == end;
 }
 
-ArenaSettings DialogDefaults()
-{
-    ArenaSettings arena;
-    arena.screen_width = 640;
-    arena.screen_height = 400;
-    arena.n_balls = 1;
-    arena.n_obstacles = 0;
-    arena.formation = Formation::circle_inward;
-    arena.friction = 1.0;
-    return arena;
-}
-
 // Spreads the bits of consecutive match numbers apart (splitmix64's finaliser).
 std::uint64_t Mix(std::uint64_t value)
 {
@@ -83,7 +71,7 @@ std::vector<std::string> SideNames()
 Parsed ParseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
-    options.arena = DialogDefaults();
+    options.arena = DefaultArena();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--json") {
@@ -161,9 +149,8 @@ Result Play(const Options& options)
 
     Result result;
     for (int i = 0; i != options.matches; ++i) {
-        const Game game(options.arena, controls, CreatePlayers(options.arena),
-                        CreateBalls(options.arena), CreateObstacles(options.arena));
-        Match match(game, pilots, Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i))));
+        Match match(MakeGame(options.arena, controls), pilots,
+                    Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i))));
         for (int frame = 0; frame != options.minutes * frames_per_minute; ++frame) {
             match.Frame();
         }

@@ -125,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int> bound = {controls.keys_accel[0], controls.keys_accel[1],
                                     controls.keys_turn[0], controls.keys_turn[1]};
 
-    const Game built(settings, controls, CreatePlayers(settings), CreateBalls(settings),
-                     CreateObstacles(settings));
+    const Game built = MakeGame(settings, controls);
     Game game(built);
     MatchWatch watch(game);
 

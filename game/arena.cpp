@@ -101,4 +101,20 @@ std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings)
     return obstacles;
 }
 
+ArenaSettings DefaultArena()
+{
+    return {.screen_width = 640,
+            .screen_height = 400,
+            .n_balls = 1,
+            .n_obstacles = 0,
+            .formation = Formation::circle_inward,
+            .friction = 1.0};
+}
+
+Game MakeGame(const ArenaSettings& settings, const Controls& controls)
+{
+    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
+                CreateObstacles(settings));
+}
+
 } // namespace tamo::qbbl

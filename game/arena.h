@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game.h"
 #include "settings.h"
 #include "sprite.h"
 
@@ -16,5 +17,12 @@ namespace tamo::qbbl {
 // The four goal posts (left upper, left lower, right upper, right lower), then the two free
 // obstacles when asked for.
 [[nodiscard]] std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings);
+
+// The arena an untouched arena dialog gives: 640 x 400, one ball, no free obstacles, the
+// players on a circle facing inward, no friction.
+[[nodiscard]] ArenaSettings DefaultArena();
+
+// A match about to start in the arena: the players, the balls and the obstacles it asks for.
+[[nodiscard]] Game MakeGame(const ArenaSettings& settings, const Controls& controls);
 
 } // namespace tamo::qbbl

@@ -26,6 +26,8 @@ struct ArenaSettings
     std::int32_t n_obstacles = 0; // exactly 2 gives two free obstacles, anything else none
     Formation formation = Formation::circle_inward;
     double friction = 1.0; // speed factor applied after every move; 1.0 is no friction
+
+    friend bool operator==(const ArenaSettings&, const ArenaSettings&) = default;
 };
 
 // Key bindings and names of the players; entry i belongs to player i.

@@ -79,10 +79,7 @@ void QtMenuDialog::onStartClick()
     // Read afresh on every start, so a match always plays with the latest choices.
     const ArenaSettings settings = m_arena_dialog->getArenaSettings();
     const Controls controls = m_controls_dialog->getControls();
-    const auto players = CreatePlayers(settings);
-    const auto balls = CreateBalls(settings);
-    const auto obstacles = CreateObstacles(settings);
-    const Game game(settings, controls, players, balls, obstacles);
+    const Game game = MakeGame(settings, controls);
 
     // The window takes its own copy of the match and is gone once it closes.
     auto* window = new QtMainDialog(game, this, m_players_dialog->getPilots());

@@ -27,26 +27,13 @@ constexpr int frames_per_second = 50;
 // A held key repeats at most this often a second, after its first press.
 constexpr int repeats_per_second = 30;
 
-ArenaSettings DialogDefaults(int balls = 1)
-{
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
-    settings.n_balls = balls;
-    settings.n_obstacles = 0;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
-    return settings;
-}
-
-Game NewGame(const ArenaSettings& settings = DialogDefaults())
+Game NewGame(const ArenaSettings& settings = DefaultArena())
 {
     Controls controls;
     controls.keys_accel = {Qt::Key_W, Qt::Key_Up};
     controls.keys_turn = {Qt::Key_D, Qt::Key_Right};
     controls.names = {"red", "blue"};
-    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
-                CreateObstacles(settings));
+    return MakeGame(settings, controls);
 }
 
 // Everything that moves, in one list, to compare two matches exactly.
@@ -99,7 +86,9 @@ void TestComputer::onlyItsOwnControls()
     QFETCH(Pilots, pilots);
     QFETCH(int, balls);
 
-    Match match(NewGame(DialogDefaults(balls)), pilots, 7);
+    ArenaSettings settings = DefaultArena();
+    settings.n_balls = balls;
+    Match match(NewGame(settings), pilots, 7);
     std::vector<bool> turned(pilots.size(), false);
     std::vector<bool> pushed(pilots.size(), false);
     for (int frame = 0; frame != 20 * frames_per_second; ++frame) {

@@ -107,12 +107,10 @@ void PlayBusyKeys(Game& game, int from_frame, int to_frame)
 
 Game BusyMatch()
 {
-    ArenaSettings settings = MakeSettings(640, 400, 1.0);
+    ArenaSettings settings = DefaultArena();
     settings.n_balls = 2;
     settings.n_obstacles = 2;
-    settings.formation = Formation::circle_inward;
-    return Game(settings, DefaultControls(), CreatePlayers(settings), CreateBalls(settings),
-                CreateObstacles(settings));
+    return MakeGame(settings, DefaultControls());
 }
 
 // x, y, dx, dy of every moving sprite, players first.

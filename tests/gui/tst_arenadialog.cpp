@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "arena.h"
 #include "qtarenadialog.h"
 
 #include <QComboBox>
@@ -66,6 +67,8 @@ void TestArenaDialog::defaults()
     QCOMPARE(settings.n_obstacles, 0);
     QCOMPARE(settings.formation, Formation::circle_inward);
     QVERIFY(settings.friction == 1.0);
+    // The tools, tests and benchmarks that play "the default arena" play this one.
+    QVERIFY(settings == tamo::qbbl::DefaultArena());
 
     QCOMPARE(box(dialog, "box_screen_size")->currentText(), QStringLiteral("640x400"));
     QCOMPARE(box(dialog, "box_nballs")->currentText(), QStringLiteral("One"));

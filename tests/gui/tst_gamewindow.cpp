@@ -35,13 +35,9 @@ constexpr QRgb background = 0xff010101;
 
 ArenaSettings ArenaOfSize(int width, int height)
 {
-    ArenaSettings settings;
+    ArenaSettings settings = DefaultArena();
     settings.screen_width = width;
     settings.screen_height = height;
-    settings.n_balls = 1;
-    settings.n_obstacles = 0;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
     return settings;
 }
 
@@ -50,17 +46,11 @@ Controls TwoPlayers(int accelerate_red = Qt::Key_W)
     return Controls{{accelerate_red, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
 }
 
-Game MakeGame(const ArenaSettings& settings, const Controls& controls = TwoPlayers())
-{
-    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
-                CreateObstacles(settings));
-}
-
 // 640 by 400 with the players in their usual places and one ball rolling to the right below
 // them, clear of every other sprite, so that every tick shows.
 Game MakeRollingGame(const Controls& controls = TwoPlayers())
 {
-    const ArenaSettings settings = ArenaOfSize(640, 400);
+    const ArenaSettings settings = DefaultArena();
     std::vector<SpriteBall> balls{SpriteBall(100, 250, 32, 0, 255, 0)};
     balls.front().SetSpeed(3, 0);
     return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
@@ -154,7 +144,7 @@ void TestGameWindow::fixedSizeAndCentred()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    Shown shown(MakeGame(ArenaOfSize(width, height)));
+    Shown shown(MakeGame(ArenaOfSize(width, height), TwoPlayers()));
     QtMainDialog& window = *shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -171,7 +161,7 @@ void TestGameWindow::fixedSizeAndCentred()
 
 void TestGameWindow::backgroundCoversEverything()
 {
-    const Game game = MakeGame(ArenaOfSize(640, 400));
+    const Game game = MakeGame(DefaultArena(), TwoPlayers());
     Shown shown(game);
     const QImage frame = Frame(*shown.window);
     QCOMPARE(frame.size(), QSize(640, 400));
@@ -224,7 +214,7 @@ void TestGameWindow::countersAtTheTop_data()
 void TestGameWindow::countersAtTheTop()
 {
     QFETCH(int, width);
-    Shown shown(MakeGame(ArenaOfSize(width, 400)));
+    Shown shown(MakeGame(ArenaOfSize(width, 400), TwoPlayers()));
     const QImage frame = Frame(*shown.window);
 
     // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
@@ -252,7 +242,7 @@ void TestGameWindow::countersAtTheTop()
 void TestGameWindow::countersFollowTheScore()
 {
     // A ball about to leave through the left wall inside the goal band: one goal for blue.
-    ArenaSettings settings = ArenaOfSize(640, 400);
+    ArenaSettings settings = DefaultArena();
     settings.friction = 0.5;
     std::vector<SpriteBall> balls{SpriteBall(10, 200, 32, 0, 255, 0)};
     balls.front().SetSpeed(-15, 0);

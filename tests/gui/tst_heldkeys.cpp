@@ -49,13 +49,7 @@ enum class SystemRepeat
 // middle of the arena.
 Game MakeGame()
 {
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
-    settings.n_balls = 1;
-    settings.n_obstacles = 0;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
+    const ArenaSettings settings = DefaultArena();
     const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
     std::vector<SpriteBall> balls{SpriteBall(100, 330, 32, 0, 255, 0)};
     balls.front().SetSpeed(3, 0);

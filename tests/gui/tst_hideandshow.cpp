@@ -49,15 +49,10 @@ protected:
     }
 };
 
-Game MakeGame()
+Game DefaultGame()
 {
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
-    settings.n_balls = 1;
     const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"a", "b"}};
-    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
-                CreateObstacles(settings));
+    return MakeGame(DefaultArena(), controls);
 }
 
 } // namespace
@@ -157,7 +152,7 @@ void TestHideAndShow::escapeClosesEveryWindow_data()
     QTest::newRow("press-key dialog")
         << Factory([](QWidget* parent) { return new QtPressKeyDialog(parent); }) << true;
     QTest::newRow("game window") << Factory([](QWidget* parent) {
-        return new QtMainDialog(MakeGame(), parent);
+        return new QtMainDialog(DefaultGame(), parent);
     }) << true;
 }
 

@@ -40,18 +40,13 @@ qreal ScaleAsked()
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
-Game MakeGame(int balls, int obstacles)
+Game GameWith(int balls, int obstacles)
 {
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
+    ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
     settings.n_obstacles = obstacles;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
     const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
-    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
-                CreateObstacles(settings));
+    return MakeGame(settings, controls);
 }
 
 // Where a sprite's disc lands in a frame, in the frame's device pixels.
@@ -105,7 +100,7 @@ void TestHiDpi::discsAtTheWindowsRatio()
 {
     QFETCH(int, balls);
     QFETCH(int, obstacles);
-    const Game game = MakeGame(balls, obstacles);
+    const Game game = GameWith(balls, obstacles);
     QtMainDialog window(game);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

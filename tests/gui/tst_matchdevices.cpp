@@ -41,18 +41,6 @@ Q_DECLARE_METATYPE(Happened)
 
 namespace {
 
-ArenaSettings Arena()
-{
-    ArenaSettings settings;
-    settings.screen_width = 640;
-    settings.screen_height = 400;
-    settings.n_balls = 1;
-    settings.n_obstacles = 0;
-    settings.formation = Formation::circle_inward;
-    settings.friction = 1.0;
-    return settings;
-}
-
 Controls Keys()
 {
     return Controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
@@ -61,7 +49,7 @@ Controls Keys()
 // The players in their usual places, facing each other; the ball out of their way.
 Game Quiet()
 {
-    const ArenaSettings settings = Arena();
+    const ArenaSettings settings = DefaultArena();
     return Game(settings, Keys(), CreatePlayers(settings), {SpriteBall(300, 350, 32, 0, 255, 0)},
                 CreateObstacles(settings));
 }
@@ -69,7 +57,7 @@ Game Quiet()
 // The ball rolls straight into the right-hand goal, above the blue player: a goal for red.
 Game GoalAhead()
 {
-    const ArenaSettings settings = Arena();
+    const ArenaSettings settings = DefaultArena();
     std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
     balls.front().SetSpeed(6, 0);
     return Game(settings, Keys(), CreatePlayers(settings), balls, CreateObstacles(settings));
@@ -79,7 +67,7 @@ Game GoalAhead()
 // the whistle is their knock.
 Game KnockAhead()
 {
-    const ArenaSettings settings = Arena();
+    const ArenaSettings settings = DefaultArena();
     const std::vector<SpritePlayer> players = CreatePlayers(settings);
     std::vector<SpriteBall> balls{SpriteBall(300, players[1].m_y, 32, 0, 255, 0)};
     balls.front().SetSpeed(4, 0);

@@ -95,8 +95,7 @@ std::string Play(const Match& match)
 {
     const ArenaSettings& settings = match.settings;
     // The game window plays a copy of the menu's match, so do the same.
-    const Game built(settings, match.controls, CreatePlayers(settings), CreateBalls(settings),
-                     CreateObstacles(settings));
+    const Game built = MakeGame(settings, match.controls);
     Game game(built);
     MatchWatch watch(game);
     Keyboard keyboard(match.controls, match.seed);
