@@ -54,7 +54,9 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$repo/cmake/toolchains/x86_64-w64-mingw32.cmake
 
-# shellcheck source=debian-source.sh
+# shellcheck source=SCRIPTDIR/cache.sh
+. "$repo/scripts/windows/cache.sh"
+# shellcheck source=SCRIPTDIR/debian-source.sh
 . "$repo/scripts/windows/debian-source.sh"
 
 qt_version=6.4.2
@@ -99,35 +101,10 @@ if [ -z "${1:-}" ]; then
     "$repo/scripts/install-deps.sh" play windows
 fi
 
-key=$(printf '%s\n' "$qt_version" "$(compiler_id)" "${qt_options[@]}" "${skipped_patches[@]}" |
-    sha256sum | cut -c1-12)
+key=$(cache_key "$qt_version" "$(compiler_id)" "${qt_options[@]}" "${skipped_patches[@]}")
 prefix=$cache_root/qt-$qt_version-mingw64-static-$key
 work=$cache_root/work-$key
-
-case ${1:-} in
---prefix)
-    echo "$prefix"
-    exit 0
-    ;;
---check)
-    [ -f "$prefix/.complete" ]
-    exit
-    ;;
-"") ;;
-*)
-    echo "build-qt: unknown argument '$1'" >&2
-    exit 2
-    ;;
-esac
-
-if [ -f "$prefix/.complete" ]; then
-    echo "build-qt: Qt $qt_version for Windows is cached"
-    echo "$prefix"
-    exit 0
-fi
-
-# Only one build per key at a time.
-cache_lock build-qt "$key" "$prefix"
+cache_answer build-qt "$key" "$prefix" "Qt $qt_version for Windows is cached" "${1:-}"
 
 rm -rf "$work" "$prefix"
 debian_source_fetch build-qt "$work" "$source_package"

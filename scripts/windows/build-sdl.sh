@@ -4,8 +4,8 @@
 #
 # Builds SDL2 and SDL2_mixer for 64-bit Windows, static, from Debian's own source packages
 # (libsdl2, libsdl2-mixer, with Debian's patches) with Debian's MinGW-w64 cross compiler, into
-# a cache beside Qt's (scripts/windows/build-qt.sh, whose fetching and checking it shares), keyed
-# by versions, compiler and options, and reused whenever it is there. The last line printed on
+# a cache beside Qt's (scripts/windows/build-qt.sh, whose cache handling and fetching and
+# checking it shares), keyed by versions, compiler and options, and reused whenever it is there. The last line printed on
 # success is the prefix that holds both.
 #
 #   scripts/windows/build-sdl.sh            # build if needed, print the prefix
@@ -29,7 +29,9 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=$repo/cmake/toolchains/x86_64-w64-mingw32.cmake
 
-# shellcheck source=debian-source.sh
+# shellcheck source=SCRIPTDIR/cache.sh
+. "$repo/scripts/windows/cache.sh"
+# shellcheck source=SCRIPTDIR/debian-source.sh
 . "$repo/scripts/windows/debian-source.sh"
 
 sdl_version=2.26.5
@@ -61,34 +63,12 @@ if [ -z "${1:-}" ]; then
     "$repo/scripts/install-deps.sh" play windows
 fi
 
-key=$(printf '%s\n' "$sdl_version" "$mixer_version" "$(compiler_id)" "${sdl_options[@]}" \
-    "${mixer_options[@]}" | sha256sum | cut -c1-12)
+key=$(cache_key "$sdl_version" "$mixer_version" "$(compiler_id)" "${sdl_options[@]}" \
+    "${mixer_options[@]}")
 prefix=$cache_root/sdl-$sdl_version-mixer-$mixer_version-mingw64-static-$key
 work=$cache_root/work-$key
-
-case ${1:-} in
---prefix)
-    echo "$prefix"
-    exit 0
-    ;;
---check)
-    [ -f "$prefix/.complete" ]
-    exit
-    ;;
-"") ;;
-*)
-    echo "build-sdl: unknown argument '$1'" >&2
-    exit 2
-    ;;
-esac
-
-if [ -f "$prefix/.complete" ]; then
-    echo "build-sdl: SDL $sdl_version and SDL_mixer $mixer_version for Windows are cached"
-    echo "$prefix"
-    exit 0
-fi
-
-cache_lock build-sdl "$key" "$prefix"
+cache_answer build-sdl "$key" "$prefix" \
+    "SDL $sdl_version and SDL_mixer $mixer_version for Windows are cached" "${1:-}"
 
 rm -rf "$work" "$prefix"
 debian_source_fetch build-sdl "$work" libsdl2 libsdl2-mixer

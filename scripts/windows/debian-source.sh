@@ -1,36 +1,10 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What the builds of Windows libraries (build-qt.sh, build-sdl.sh) share: where the cache is,
-# one build per cache key at a time, and Debian's source packages fetched through a private apt
-# set-up and checked against Debian's signed index. Sourced, not run.
-
-# A job runner may start us without HOME; the account's home is where the cache lives then.
-debian_source_home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-cache_root=${QUABBLE_CACHE_DIR:-${XDG_CACHE_HOME:-$debian_source_home/.cache}/quabble}
-compiler=x86_64-w64-mingw32-g++-posix
-
-compiler_id() {
-    command -v "$compiler" >/dev/null 2>&1 || return 0
-    "$compiler" --version | head -n1
-    "$compiler" -dumpfullversion 2>/dev/null || true
-}
-
-# cache_lock NAME KEY PREFIX: holds the lock of KEY on fd 9 for the rest of the script. When
-# another build of the same key ran meanwhile and finished, prints PREFIX and exits 0.
-cache_lock() {
-    local name=$1 key=$2 prefix=$3
-    mkdir -p "$cache_root"
-    exec 9>"$cache_root/.lock-$key"
-    if ! flock -n 9; then
-        echo "$name: another build of this key is running; waiting for it"
-        flock 9
-        if [ -f "$prefix/.complete" ]; then
-            echo "$prefix"
-            exit 0
-        fi
-    fi
-}
+# What the builds of Windows libraries (build-qt.sh, build-sdl.sh) share besides their cache
+# (cache.sh): Debian's source packages fetched through a private apt set-up and checked against
+# Debian's signed index. Sourced, not run.
 
 # debian_source_fetch NAME WORK PACKAGE...: downloads the source packages into WORK/src through
 # a private apt set-up with source lines only (the system's lists and sources stay as they
