@@ -37,7 +37,9 @@ namespace tamo::qbbl {
     X(Mix_FreeChunk)                                                                               \
     X(Mix_PlayChannelTimed)                                                                        \
     X(Mix_ReserveChannels)                                                                         \
-    X(Mix_HaltChannel)
+    X(Mix_GroupChannels)                                                                           \
+    X(Mix_GroupAvailable)                                                                          \
+    X(Mix_GroupOldest)
 
 struct SdlApi
 {

@@ -12,8 +12,10 @@ namespace tamo::qbbl {
 
 namespace {
 
-// Goals and the whistle play here; the other channels take the hits, walls and posts.
-constexpr int announcement_channel = 0;
+// Goals and the whistle play on channels of their own, as one group; the other channels take
+// the hits, walls and posts. Two, so that a goal does not cut off the goal just before it.
+constexpr int announcement_channels = 2;
+constexpr int announcement_group = 1;
 
 std::size_t ClipIndex(Effect effect, int hit_levels, double strength)
 {
@@ -47,22 +49,29 @@ std::vector<std::int16_t> Stereo(const std::vector<std::int16_t>& mono)
 
 } // namespace
 
+Sound::Sound()
+{
+    for (int level = 0; level < hit_levels; ++level) {
+        m_clips[static_cast<std::size_t>(level)].frames =
+            Stereo(SynthesiseEffect(Effect::hit, static_cast<double>(level + 1) / hit_levels));
+    }
+    for (Effect effect :
+         {Effect::wall, Effect::post, Effect::goal_red, Effect::goal_blue, Effect::start}) {
+        m_clips[ClipIndex(effect, hit_levels, 1.0)].frames = Stereo(SynthesiseEffect(effect));
+    }
+}
+
 Sound::~Sound()
 {
-    const SdlApi* sdl = m_open ? Sdl() : nullptr;
-    if (sdl == nullptr) {
-        return;
-    }
-    // The device stops first, so that no channel still reads a chunk being freed.
-    sdl->Mix_CloseAudio();
-    for (Clip& clip : m_clips) {
-        sdl->Mix_FreeChunk(clip.chunk);
-    }
-    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Close();
 }
 
 bool Sound::Open(std::string& error)
 {
+    const std::lock_guard lock(m_mutex);
+    if (m_open) {
+        return true;
+    }
     const SdlApi* sdl = Sdl();
     if (sdl == nullptr) {
         error = "SDL is missing";
@@ -80,16 +89,8 @@ bool Sound::Open(std::string& error)
         return false;
     }
     sdl->Mix_AllocateChannels(effect_channels);
-    sdl->Mix_ReserveChannels(1);
-
-    for (int level = 0; level < hit_levels; ++level) {
-        m_clips[static_cast<std::size_t>(level)].frames =
-            Stereo(SynthesiseEffect(Effect::hit, static_cast<double>(level + 1) / hit_levels));
-    }
-    for (Effect effect :
-         {Effect::wall, Effect::post, Effect::goal_red, Effect::goal_blue, Effect::start}) {
-        m_clips[ClipIndex(effect, hit_levels, 1.0)].frames = Stereo(SynthesiseEffect(effect));
-    }
+    sdl->Mix_ReserveChannels(announcement_channels);
+    sdl->Mix_GroupChannels(0, announcement_channels - 1, announcement_group);
     for (Clip& clip : m_clips) {
         // The chunk plays the samples where they are; they live as long as this object.
         clip.chunk = sdl->Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
@@ -99,15 +100,40 @@ bool Sound::Open(std::string& error)
     return true;
 }
 
-void Sound::Play(Effect effect, double strength)
+void Sound::Close()
 {
+    const std::lock_guard lock(m_mutex);
     if (!m_open) {
         return;
     }
+    const SdlApi* sdl = Sdl();
+    // The device stops first, so that no channel still reads a chunk being freed.
+    sdl->Mix_CloseAudio();
+    for (Clip& clip : m_clips) {
+        sdl->Mix_FreeChunk(clip.chunk);
+        clip.chunk = nullptr;
+    }
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+}
+
+void Sound::Play(Effect effect, double strength)
+{
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_open) {
+        return;
+    }
+    const SdlApi* sdl = Sdl();
     const Clip& clip = m_clips[ClipIndex(effect, hit_levels, strength)];
-    const bool announcement =
-        effect == Effect::goal_red || effect == Effect::goal_blue || effect == Effect::start;
-    Sdl()->Mix_PlayChannelTimed(announcement ? announcement_channel : -1, clip.chunk, 0, -1);
+    int channel = -1;
+    if (effect == Effect::goal_red || effect == Effect::goal_blue || effect == Effect::start) {
+        channel = sdl->Mix_GroupAvailable(announcement_group);
+        if (channel < 0) {
+            // A third in a row: the one that has sounded longest gives way.
+            channel = sdl->Mix_GroupOldest(announcement_group);
+        }
+    }
+    sdl->Mix_PlayChannelTimed(channel, clip.chunk, 0, -1);
 }
 
 } // namespace tamo::qbbl

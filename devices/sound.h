@@ -6,7 +6,9 @@
 #include "effects.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@ struct Mix_Chunk;
 
 namespace tamo::qbbl {
 
-// The game's sound output through SDL_mixer: the effects made once when the device opens,
-// then played on a few channels. Without an audio device it stays closed and silent.
+// The game's sound output through SDL_mixer. The effects are made once, when the object is
+// made; the audio device is opened only while it is wanted (a match with sound), since an open
+// device keeps SDL's mixing thread awake even in silence. Without an audio device it stays
+// closed and silent.
 class Sound
 {
 public:
@@ -23,19 +27,23 @@ public:
     // frame starts within that frame and one buffer, well inside 40 ms.
     static constexpr int buffer_frames = 512;
 
-    Sound() = default;
+    // Makes the effects: some milliseconds of arithmetic, best done off the GUI thread.
+    Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound();
 
-    // Opens the audio device SDL chooses (SDL_AUDIODRIVER picks another) and makes the effects.
-    // False when there is no device; ERROR then says why. Any thread, but only once.
+    // Opens the audio device SDL chooses (SDL_AUDIODRIVER picks another). False when there is
+    // no device; ERROR then says why. Open and Close may run on another thread than Play.
     bool Open(std::string& error);
+    // Closes the device; the effects stay made for the next Open.
+    void Close();
     [[nodiscard]] bool IsOpen() const { return m_open; }
 
     // Starts the effect at once; a hit's STRENGTH (see HitStrength) picks how loud. When every
-    // channel is busy a hit is dropped rather than cutting another short; a goal or the start
-    // always sounds, on a channel of its own.
+    // channel is busy a hit is dropped rather than cutting another short. Goals and the whistle
+    // have channels of their own: two goals close together both sound in full. Nothing sounds
+    // while the device is closed, or is being opened or closed.
     void Play(Effect effect, double strength = 1.0);
 
 private:
@@ -50,7 +58,9 @@ private:
     };
 
     std::array<Clip, clip_count> m_clips;
-    bool m_open = false;
+    // Held while the device opens or closes; Play only tries it, so the game never waits.
+    std::mutex m_mutex;
+    std::atomic<bool> m_open = false;
 };
 
 } // namespace tamo::qbbl

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace tamo::qbbl {
@@ -58,8 +59,13 @@ PlayDevices::PlayDevices(QObject* parent) : QObject(parent), m_idle_timer(new QT
 
 PlayDevices::~PlayDevices()
 {
-    if (m_loader.joinable()) {
-        m_loader.join();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    if (m_worker.joinable()) {
+        m_worker.join();
     }
 }
 
@@ -69,34 +75,53 @@ void PlayDevices::Start()
         return;
     }
     m_started = true;
-    // Loading SDL's libraries and opening a sound server take tens of milliseconds: off this
-    // thread, so that the menu answers meanwhile.
-    m_loader = std::thread([this] {
-        auto sound = std::make_unique<Sound>();
-        if (Sdl() != nullptr) {
-            std::string error;
-            if (!sound->Open(error)) {
-                std::fprintf(stderr, "quabble: no sound (%s)\n", error.c_str());
-                sound.reset();
-            }
-        } else {
-            sound.reset();
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, opened = sound.release()] {
-                m_sound.reset(opened);
-                Loaded();
-            },
-            Qt::QueuedConnection);
-    });
+    // Loading SDL's libraries and making the sounds take tens of milliseconds, and opening a
+    // sound server can take longer: off this thread, so that the windows answer meanwhile.
+    m_worker = std::thread([this] { Work(); });
 }
 
-void PlayDevices::Loaded()
+void PlayDevices::Work()
 {
-    m_loader.join();
+    const bool loaded = Sdl() != nullptr;
+    std::unique_lock lock(m_mutex);
+    if (loaded) {
+        m_sound = std::make_unique<Sound>();
+    }
+    QMetaObject::invokeMethod(
+        this, [this, loaded] { Loaded(loaded); }, Qt::QueuedConnection);
+    if (!loaded) {
+        return;
+    }
+    // Opens and closes the device as the matches come and go. A request that fails is not
+    // tried again until the next match asks.
+    bool asked = false;
+    bool told = false;
+    for (;;) {
+        m_wake.wait(lock, [this, &asked] { return m_stopping || m_sound_wanted != asked; });
+        if (m_stopping) {
+            break;
+        }
+        asked = m_sound_wanted;
+        lock.unlock();
+        if (asked) {
+            std::string error;
+            if (!m_sound->Open(error) && !told) {
+                std::fprintf(stderr, "quabble: no sound (%s)\n", error.c_str());
+                told = true;
+            }
+        } else {
+            m_sound->Close();
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    m_sound->Close();
+}
+
+void PlayDevices::Loaded(bool sdl)
+{
     // The pads start here, on the thread that reads them.
-    if (Sdl() != nullptr && m_pads.Open()) {
+    if (sdl && m_pads.Open()) {
         if (!m_match) {
             m_idle_timer->start(idle_poll_ms);
         }
@@ -105,9 +130,30 @@ void PlayDevices::Loaded()
     emit ready();
 }
 
+void PlayDevices::RequestSound()
+{
+    ++m_sound_requests;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_sound_wanted = m_sound_requests > 0;
+    }
+    m_wake.notify_one();
+}
+
+void PlayDevices::ReleaseSound()
+{
+    m_sound_requests = std::max(m_sound_requests - 1, 0);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_sound_wanted = m_sound_requests > 0;
+    }
+    m_wake.notify_one();
+}
+
 Sound* PlayDevices::GetSound()
 {
-    return m_sound.get();
+    // Made before ready() was sent, and never replaced.
+    return m_ready ? m_sound.get() : nullptr;
 }
 
 bool PlayDevices::HasPadPlayer(int player) const

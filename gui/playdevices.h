@@ -7,8 +7,10 @@
 #include "sound.h"
 
 #include <QObject>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class QTimer;
@@ -34,14 +36,22 @@ public:
     explicit PlayDevices(QObject* parent = nullptr);
     ~PlayDevices() override;
 
-    // Loads SDL and opens the sound on a thread of its own, then the pads on this one, and
-    // says ready(). Once; later calls do nothing. Without an audio device the game stays
-    // silent and says so once on stderr.
+    // Loads SDL and makes the sounds on a thread of its own, then opens the pads on this one,
+    // and says ready(). Once; later calls do nothing.
     void Start();
     [[nodiscard]] bool IsStarted() const { return m_started; }
     [[nodiscard]] bool IsReady() const { return m_ready; }
 
-    // The sound, or null while not ready or without a device.
+    // The audio device is open only while some match asks for it: an open device costs CPU
+    // even in silence. The device opens and closes on the devices' own thread, so neither the
+    // click that starts a match nor the key that ends it waits for the sound server. Counted:
+    // each RequestSound is undone by one ReleaseSound. A request made before Start is kept.
+    // Without an audio device the game stays silent and says so once on stderr.
+    void RequestSound();
+    void ReleaseSound();
+
+    // The sound, or null before ready or without SDL. It plays nothing while the device is
+    // closed.
     [[nodiscard]] Sound* GetSound();
     // Whether a pad steers this player now.
     [[nodiscard]] bool HasPadPlayer(int player) const;
@@ -56,16 +66,25 @@ signals:
     void ready();
 
 private:
-    void Loaded();
+    void Work();
+    void Loaded(bool sdl);
     void Navigate(const PadEvent& event);
 
-    std::unique_ptr<Sound> m_sound;
     Pads m_pads;
     QTimer* m_idle_timer;
     MatchHandler m_match;
-    std::thread m_loader;
     bool m_started = false;
     bool m_ready = false;
+    int m_sound_requests = 0;
+
+    // Shared with the devices' thread, under the mutex.
+    std::unique_ptr<Sound> m_sound;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_sound_wanted = false;
+    bool m_stopping = false;
+    // Started last, stopped first.
+    std::thread m_worker;
 };
 
 } // namespace tamo::qbbl

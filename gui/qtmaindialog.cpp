@@ -108,9 +108,13 @@ QtMainDialog::~QtMainDialog()
 void QtMainDialog::UseDevices(PlayDevices* devices, bool sound)
 {
     m_devices = devices;
-    m_sound = sound && devices != nullptr ? devices->GetSound() : nullptr;
+    m_sound_on = sound && devices != nullptr;
     if (m_devices != nullptr) {
         m_devices->SetMatchHandler([this](const PadEvent& event) { OnPad(event); });
+        // The countdown gives the device a second to open before the whistle.
+        if (m_sound_on) {
+            m_devices->RequestSound();
+        }
     }
 }
 
@@ -118,9 +122,19 @@ void QtMainDialog::GiveBackPads()
 {
     if (m_devices != nullptr) {
         m_devices->SetMatchHandler({});
+        if (m_sound_on) {
+            m_devices->ReleaseSound();
+        }
         m_devices = nullptr;
     }
     m_match.ReleasePeople();
+}
+
+Sound* QtMainDialog::CurrentSound() const
+{
+    // Looked up when needed: a match started before the devices were ready is heard as soon
+    // as they are.
+    return m_sound_on && m_devices != nullptr ? m_devices->GetSound() : nullptr;
 }
 
 void QtMainDialog::hideEvent(QHideEvent* event)
@@ -308,10 +322,10 @@ void QtMainDialog::onTimer()
     // No press came to take these back: the keys are up.
     ReleasePendingKeys();
     m_match.Frame();
-    if (m_sound != nullptr) {
+    if (Sound* sound = CurrentSound()) {
         for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
             if (const auto cue = SoundOf(event)) {
-                m_sound->Play(cue->effect, cue->strength);
+                sound->Play(cue->effect, cue->strength);
             }
         }
     }
@@ -323,8 +337,8 @@ void QtMainDialog::onCountdownTimer()
 {
     m_countdown_timer.stop();
     m_timer.start(frame_ms);
-    if (m_sound != nullptr) {
-        m_sound->Play(Effect::start);
+    if (Sound* sound = CurrentSound()) {
+        sound->Play(Effect::start);
     }
 }
 

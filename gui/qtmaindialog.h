@@ -69,7 +69,8 @@ private:
     QStaticText m_red_goals_text;
     QStaticText m_blue_goals_text;
     PlayDevices* m_devices = nullptr;
-    Sound* m_sound = nullptr;
+    // Whether this match is heard; the sound itself belongs to the devices.
+    bool m_sound_on = false;
     // Keys let go of in this frame, with the time: X11's repeats come as such a release and a
     // press at the same time.
     std::vector<std::pair<int, quint64>> m_pending_releases;
@@ -81,6 +82,7 @@ private:
 
     void OnPad(const PadEvent& event);
     void GiveBackPads();
+    [[nodiscard]] Sound* CurrentSound() const;
     // Pauses or resumes as the Pause key and the window's state say.
     void UpdatePause();
     void ReleaseKey(int key);

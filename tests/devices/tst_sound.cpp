@@ -56,6 +56,14 @@ bool WaitForFrames(const QString& path, qint64 frames)
     return true;
 }
 
+// The index of the first sample of SAMPLES that is not silent, or their size.
+std::size_t Lead(const std::vector<std::int16_t>& samples)
+{
+    return static_cast<std::size_t>(
+        std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }) -
+        samples.begin());
+}
+
 // The first frame of interleaved stereo SAMPLES with any sound in it.
 std::size_t FirstSound(const std::vector<std::int16_t>& samples)
 {
@@ -78,6 +86,8 @@ private slots:
     void cleanup();
     void effectComesOutAsMadeWithinOneBuffer();
     void burstNeverClips();
+    void goalsCloseTogetherBothSoundInFull();
+    void reopens();
     void noDevice_data();
     void noDevice();
 
@@ -129,9 +139,7 @@ void TestSound::effectComesOutAsMadeWithinOneBuffer()
     // Sample for sample the effect, in both channels: nothing converted, scaled or cut.
     QVERIFY(written.size() >= 2 * (start + post.size()));
     // The effect's own first samples may be silent; the file shows sound from its first sound.
-    const auto lead = static_cast<std::size_t>(
-        std::find_if(post.begin(), post.end(), [](std::int16_t s) { return s != 0; }) -
-        post.begin());
+    const std::size_t lead = Lead(post);
     for (std::size_t i = lead; i < post.size(); ++i) {
         const std::size_t at = 2 * (start - lead + i);
         if (written[at] != post[i] || written[at + 1] != post[i]) {
@@ -168,6 +176,71 @@ void TestSound::burstNeverClips()
     }
     // Louder than any one effect, so several did sound together, but short of the limit.
     QVERIFY2(peak > effect_peak && peak < 32767, qPrintable(QString::number(peak)));
+}
+
+// A goal scored while the tune of the goal before still plays: both are heard to the end, the
+// second mixed over the first rather than cutting it off.
+void TestSound::goalsCloseTogetherBothSoundInFull()
+{
+    const std::vector<std::int16_t> red = SynthesiseEffect(Effect::goal_red);
+    const std::vector<std::int16_t> blue = SynthesiseEffect(Effect::goal_blue);
+    {
+        Sound sound;
+        std::string error;
+        QVERIFY2(sound.Open(error), error.c_str());
+        QVERIFY(WaitForFrames(m_file, effect_rate / 10));
+        sound.Play(Effect::goal_red);
+        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 10));
+        sound.Play(Effect::goal_blue);
+        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + static_cast<qint64>(blue.size()) +
+                                          effect_rate / 10));
+    }
+    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    const std::size_t red_lead = Lead(red);
+    const std::size_t red_at = FirstSound(written) - red_lead;
+    // What is left of the left channel once the first tune is taken away.
+    std::vector<std::int16_t> rest(written.size() / 2 - red_at);
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const int first = i < red.size() ? red[i] : 0;
+        rest[i] = static_cast<std::int16_t>(written[2 * (red_at + i)] - first);
+    }
+    const std::size_t blue_lead = Lead(blue);
+    const std::size_t blue_at = Lead(rest) - blue_lead;
+    QVERIFY2(blue_at > red_lead && blue_at < red.size(),
+             qPrintable(QStringLiteral("second goal at %1 of the first's %2 frames")
+                            .arg(blue_at)
+                            .arg(red.size())));
+    QVERIFY(rest.size() >= blue_at + blue.size());
+    for (std::size_t i = blue_lead; i < blue.size(); ++i) {
+        if (rest[blue_at + i] != blue[i]) {
+            QFAIL(
+                qPrintable(QStringLiteral("frame %1 of the second goal: %2 over the first, made %3")
+                               .arg(i)
+                               .arg(rest[blue_at + i])
+                               .arg(blue[i])));
+        }
+    }
+}
+
+// Closed between matches and opened again, the device plays as before.
+void TestSound::reopens()
+{
+    Sound sound;
+    std::string error;
+    QVERIFY2(sound.Open(error), error.c_str());
+    sound.Close();
+    QVERIFY(!sound.IsOpen());
+    // Closed, nothing is played and nothing breaks.
+    sound.Play(Effect::start);
+    QVERIFY2(sound.Open(error), error.c_str());
+    QVERIFY(sound.IsOpen());
+    QVERIFY(WaitForFrames(m_file, effect_rate / 20));
+    sound.Play(Effect::start);
+    QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 10));
+    sound.Close();
+    // Opened again, the whistle is heard.
+    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    QVERIFY(FirstSound(written) < written.size() / 2);
 }
 
 void TestSound::noDevice_data()

@@ -150,6 +150,7 @@ class TestMatchDevices : public QObject
     Q_OBJECT
 
 private slots:
+    void matchStartedBeforeTheDevices();
     void initTestCase();
     void init();
     void cleanupTestCase();
@@ -158,6 +159,8 @@ private slots:
     void twoPadsMoveBoth();
     void pulledPadLeavesTheKeyboard();
     void backClosesTheMatch();
+    void deviceOpenOnlyInAMatch_data();
+    void deviceOpenOnlyInAMatch();
     void soundsFollowTheMatch_data();
     void soundsFollowTheMatch();
 
@@ -183,8 +186,60 @@ void TestMatchDevices::initTestCase()
 
 void TestMatchDevices::init()
 {
-    // The pads of the test before are seen gone.
+    // The pads of the test before are seen gone, and its sound closed.
     QTRY_VERIFY(!m_devices->HasPadPlayer(0) && !m_devices->HasPadPlayer(1));
+    QTRY_VERIFY(!m_devices->GetSound()->IsOpen());
+}
+
+// A player quicker than SDL's start: the match asks for sound before the devices are ready,
+// and is heard once they are. A set of devices of its own, not yet started.
+void TestMatchDevices::matchStartedBeforeTheDevices()
+{
+    const QString& file = m_file;
+    PlayDevices devices;
+    Shown shown(Quiet(), devices, true);
+    QVERIFY(devices.GetSound() == nullptr);
+    devices.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(devices.GetSound() != nullptr && devices.GetSound()->IsOpen(), 10000);
+    WriteOn(file, 100);
+    const qint64 asked = FramesWritten(file);
+    QVERIFY(EndCountdown(*shown.window));
+    WriteOn(file, 400);
+    const qint64 whistle = FirstSound(file, 0);
+    QVERIFY2(whistle >= asked,
+             qPrintable(QStringLiteral("whistle at %1, asked at %2").arg(whistle).arg(asked)));
+}
+
+// The device is open while a match with sound runs, and only then: an idle menu keeps no
+// mixing thread awake.
+void TestMatchDevices::deviceOpenOnlyInAMatch_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
+void TestMatchDevices::deviceOpenOnlyInAMatch()
+{
+    QFETCH(bool, sound);
+    Sound* const device = m_devices->GetSound();
+    {
+        Shown shown(Quiet(), *m_devices, sound);
+        if (sound) {
+            QTRY_VERIFY(device->IsOpen());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!device->IsOpen());
+        }
+        QVERIFY(EndCountdown(*shown.window));
+        QVERIFY(PlayFrames(*shown.window, 5));
+        QCOMPARE(device->IsOpen(), sound);
+    }
+    QTRY_VERIFY(!device->IsOpen());
+
+    // Another match opens it again.
+    Shown again(Quiet(), *m_devices, true);
+    QTRY_VERIFY(device->IsOpen());
 }
 
 void TestMatchDevices::cleanupTestCase()
@@ -317,12 +372,17 @@ void TestMatchDevices::soundsFollowTheMatch()
 
     // The same match played alongside, to know the frame of the event.
     Game model = scene();
+    const qint64 before = FramesWritten(m_file);
     Shown shown(scene(), *m_devices, sound);
-    // Whatever the row before played has died away by now.
-    WriteOn(m_file, 800);
+    if (sound) {
+        QTRY_VERIFY(m_devices->GetSound()->IsOpen());
+        WriteOn(m_file, 200);
+    }
     const qint64 start_asked = FramesWritten(m_file);
     QVERIFY(EndCountdown(*shown.window));
-    WriteOn(m_file, 400);
+    if (sound) {
+        WriteOn(m_file, 400);
+    }
 
     int frames = 0;
     do {
@@ -333,13 +393,15 @@ void TestMatchDevices::soundsFollowTheMatch()
     QVERIFY(PlayFrames(*shown.window, frames - 1));
     const qint64 event_asked = FramesWritten(m_file);
     QVERIFY(PlayFrames(*shown.window, 1));
+    if (!sound) {
+        // No device was opened: nothing at all was played.
+        QTest::qWait(300);
+        QCOMPARE(FramesWritten(m_file), before);
+        return;
+    }
     WriteOn(m_file, 300);
 
     const qint64 whistle = FirstSound(m_file, start_asked - effect_rate / 20);
-    if (!sound) {
-        QCOMPARE(whistle, qint64{-1});
-        return;
-    }
     QVERIFY2(
         whistle >= start_asked && whistle - start_asked <= limit_frames,
         qPrintable(QStringLiteral("whistle at %1, asked at %2").arg(whistle).arg(start_asked)));
