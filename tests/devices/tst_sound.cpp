@@ -7,6 +7,7 @@
 
 #include "effects.h"
 #include "sound.h"
+#include "testsupport/diskaudio.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,35 +20,16 @@
 #include <vector>
 
 using namespace tamo::qbbl;
+using namespace testsupport;
 
 namespace {
-
-// S16 stereo: two samples, four bytes a frame.
-constexpr int bytes_per_frame = 4;
-
-std::vector<std::int16_t> ReadSamples(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
-}
-
-qint64 FramesWritten(const QString& path)
-{
-    return QFile(path).size() / bytes_per_frame;
-}
 
 // Waits until the disk driver has written at least FRAMES frames.
 bool WaitForFrames(const QString& path, qint64 frames)
 {
     QElapsedTimer clock;
     clock.start();
-    while (FramesWritten(path) < frames) {
+    while (DiskAudioFrames(path) < frames) {
         if (clock.elapsed() > 5000) {
             return false;
         }
@@ -62,17 +44,6 @@ std::size_t Lead(const std::vector<std::int16_t>& samples)
     return static_cast<std::size_t>(
         std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }) -
         samples.begin());
-}
-
-// The first frame of interleaved stereo SAMPLES with any sound in it.
-std::size_t FirstSound(const std::vector<std::int16_t>& samples)
-{
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (samples[i] != 0) {
-            return i / 2;
-        }
-    }
-    return samples.size();
 }
 
 } // namespace
@@ -121,12 +92,14 @@ void TestSound::effectComesOutAsMadeWithinOneBuffer()
         QVERIFY(sound.IsOpen());
         // Some silence first, so the start shows against it.
         QVERIFY(WaitForFrames(m_file, effect_rate / 10));
-        asked = FramesWritten(m_file);
+        asked = DiskAudioFrames(m_file);
         sound.Play(Effect::post);
         QVERIFY(WaitForFrames(m_file, asked + static_cast<qint64>(post.size()) + effect_rate / 10));
     }
-    const std::vector<std::int16_t> written = ReadSamples(m_file);
-    const std::size_t start = FirstSound(written);
+    const std::vector<std::int16_t> written = ReadDiskAudio(m_file);
+    const qint64 first = FirstSound(written);
+    QVERIFY(first >= 0);
+    const auto start = static_cast<std::size_t>(first);
     QVERIFY2(start >= static_cast<std::size_t>(asked) - 1,
              qPrintable(QStringLiteral("sound at frame %1, asked at %2").arg(start).arg(asked)));
     // The sound goes into the next buffer mixed. The file's size trails what the driver has
@@ -167,9 +140,9 @@ void TestSound::burstNeverClips()
             sound.Play(Effect::post);
         }
         sound.Play(Effect::goal_red);
-        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 2));
+        QVERIFY(WaitForFrames(m_file, DiskAudioFrames(m_file) + effect_rate / 2));
     }
-    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    const std::vector<std::int16_t> written = ReadDiskAudio(m_file);
     int peak = 0;
     for (std::int16_t sample : written) {
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -190,14 +163,16 @@ void TestSound::goalsCloseTogetherBothSoundInFull()
         QVERIFY2(sound.Open(error), error.c_str());
         QVERIFY(WaitForFrames(m_file, effect_rate / 10));
         sound.Play(Effect::goal_red);
-        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 10));
+        QVERIFY(WaitForFrames(m_file, DiskAudioFrames(m_file) + effect_rate / 10));
         sound.Play(Effect::goal_blue);
-        QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + static_cast<qint64>(blue.size()) +
+        QVERIFY(WaitForFrames(m_file, DiskAudioFrames(m_file) + static_cast<qint64>(blue.size()) +
                                           effect_rate / 10));
     }
-    const std::vector<std::int16_t> written = ReadSamples(m_file);
+    const std::vector<std::int16_t> written = ReadDiskAudio(m_file);
     const std::size_t red_lead = Lead(red);
-    const std::size_t red_at = FirstSound(written) - red_lead;
+    const qint64 first = FirstSound(written);
+    QVERIFY(first >= 0);
+    const std::size_t red_at = static_cast<std::size_t>(first) - red_lead;
     // What is left of the left channel once the first tune is taken away.
     std::vector<std::int16_t> rest(written.size() / 2 - red_at);
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -236,11 +211,11 @@ void TestSound::reopens()
     QVERIFY(sound.IsOpen());
     QVERIFY(WaitForFrames(m_file, effect_rate / 20));
     sound.Play(Effect::start);
-    QVERIFY(WaitForFrames(m_file, FramesWritten(m_file) + effect_rate / 10));
+    QVERIFY(WaitForFrames(m_file, DiskAudioFrames(m_file) + effect_rate / 10));
     sound.Close();
     // Opened again, the whistle is heard.
-    const std::vector<std::int16_t> written = ReadSamples(m_file);
-    QVERIFY(FirstSound(written) < written.size() / 2);
+    const std::vector<std::int16_t> written = ReadDiskAudio(m_file);
+    QVERIFY(FirstSound(written) >= 0);
 }
 
 void TestSound::noDevice_data()

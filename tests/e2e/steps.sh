@@ -19,7 +19,7 @@
 #   window_expect_placed               checks where the game window is (win_x ... win_h)
 #   window_expect_native ID            checks what the window tells the desktop about itself
 # and set red_bits, green_bits and blue_bits, the screen's bits a channel. walk.sh gives
-# binary, work, scale, start_timeout, shotreader, fail and ok.
+# binary, work, scale, start_timeout, shotreader, soundreader, fail and ok.
 # Between steps: menu, arena and match hold the ids of those windows, win_x win_y win_w win_h
 # the game window's contents on the screen, game_pid the running program.
 # Nothing here runs on its own.
@@ -155,6 +155,42 @@ step_another_window_pauses_the_match() {
     ok "back in the game window, the match goes on"
 }
 
+# The game runs with SDL's disk audio driver (start_game), which writes what a speaker would
+# play into a file: the whistle as play starts is in it, sample for sample as the game makes it.
+step_whistle_is_heard() {
+    local deadline=$((SECONDS + 20)) found
+    until found=$("$soundreader" effect "$sound_file" whistle 0); do
+        ((SECONDS <= deadline)) ||
+            fail "no whistle in the match's sound ($("$soundreader" frames "$sound_file") frames written)"
+        sleep 0.3
+    done
+    read -r whistle_at whistle_frames <<<"$found"
+    ok "the whistle sounds as play starts, $whistle_frames frames as made, at frame $whistle_at of the match's sound"
+}
+
+# After the whistle, red pushed into the ball: their knock is heard.
+step_knock_is_heard() {
+    local deadline=$((SECONDS + 20)) at
+    until at=$("$soundreader" sound "$sound_file" $((whistle_at + whistle_frames))); do
+        ((SECONDS <= deadline)) || fail "nothing sounds after the whistle, though red ran into the ball"
+        sleep 0.3
+    done
+    ok "red meets the ball with a knock, at frame $at"
+}
+
+# Back in the menu the sound device closes: nothing more is written.
+step_menu_is_silent() {
+    local deadline=$((SECONDS + 10)) before after
+    while :; do
+        before=$("$soundreader" frames "$sound_file")
+        sleep 0.5
+        after=$("$soundreader" frames "$sound_file")
+        [ "$before" != "$after" ] || break
+        ((SECONDS <= deadline)) || fail "the sound device stays open in the menu: $before frames, then $after"
+    done
+    ok "the sound device is closed in the menu ($after frames written, no more)"
+}
+
 step_escape_ends_the_match() {
     press Escape
     window_wait_gone "$match" || fail "Escape did not close the game window"
@@ -245,8 +281,10 @@ expect_moves() {
     fail "the $name did not move from ($x, $y) with no key pressed (last seen at ${got:-nowhere})"
 }
 
+# With SDL's disk audio driver in place of a speaker: a new file for every match's sound.
 start_game() {
-    "$binary" >"$work/quabble.log" 2>&1 &
+    sound_file=$work/sound.raw
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$sound_file "$binary" >"$work/quabble.log" 2>&1 &
     game_pid=$!
 }
 

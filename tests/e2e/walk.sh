@@ -11,7 +11,8 @@
 #   walk.sh wine PROGRAM                         the Windows build under Wine on Xvfb; PROGRAM
 #                                                starts it (tests/windows/wine-walk.sh)
 # The screenshots are read by shotreader (tests/e2e/shotreader.cpp), found through
-# QUABBLE_SHOTREADER; CTest sets it.
+# QUABBLE_SHOTREADER, and the sound by soundreader (tests/e2e/soundreader.cpp), found through
+# QUABBLE_SOUNDREADER; CTest sets both.
 #
 # The session is the list of steps at the end (tests/e2e/steps.sh holds them); the display
 # server's part is in display-x11.sh and display-wayland.sh.
@@ -34,6 +35,11 @@ case "$depth" in 16 | 24 | 30) ;; *) usage ;; esac
 shotreader=${QUABBLE_SHOTREADER:-}
 [ -x "$shotreader" ] || {
     echo "walk.sh: QUABBLE_SHOTREADER names no program: '$shotreader'" >&2
+    exit 2
+}
+soundreader=${QUABBLE_SOUNDREADER:-}
+[ -x "$soundreader" ] || {
+    echo "walk.sh: QUABBLE_SOUNDREADER names no program: '$soundreader'" >&2
     exit 2
 }
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -93,8 +99,11 @@ step_menu_appears
 step_tab_marks_the_focus
 step_arena_dialog_and_back
 step_match_starts
+step_whistle_is_heard
 step_w_pushes_red
+step_knock_is_heard
 step_escape_ends_the_match
+step_menu_is_silent
 
 # Two players holding keys at once, and the match waiting while another window is in front.
 step_match_starts

@@ -13,6 +13,7 @@
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "sprite.h"
+#include "testsupport/diskaudio.h"
 #include "testsupport/frames.h"
 #include "testsupport/gamewindow.h"
 #include "testsupport/onscreen.h"
@@ -115,25 +116,13 @@ int Left(QWidget& window, Hue hue)
 
 qint64 FramesWritten(const QString& path)
 {
-    return QFile(path).size() / 4;
+    return DiskAudioFrames(path);
 }
 
 // The first stereo frame with sound at or after FROM.
 qint64 FirstSound(const QString& path, qint64 from)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray bytes = file.readAll();
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    for (auto i = static_cast<std::size_t>(from) * 2; i < samples.size(); ++i) {
-        if (samples[i] != 0) {
-            return static_cast<qint64>(i / 2);
-        }
-    }
-    return -1;
+    return testsupport::FirstSound(ReadDiskAudio(path), from);
 }
 
 // Lets the disk driver write on for MS milliseconds of sound.
