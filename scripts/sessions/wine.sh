@@ -58,6 +58,21 @@ wine_make_prefix() {
     wineserver --wait >>"$log" 2>&1 || true
 }
 
+# Writes FILE, a program that runs the Windows program EXE under Wine (wine_run) with the
+# arguments it is given: the walk starts it as the game. SDL's disk audio driver gets its file
+# (SDL_DISKAUDIOFILE) by its Windows name, on the drive Wine gives the whole file system.
+wine_wrapper() {
+    local file=$1 exe=$2 sessions
+    sessions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine.sh
+    cat >"$file" <<WRAPPER
+#!/usr/bin/env bash
+source "$sessions"
+[ -z "\${SDL_DISKAUDIOFILE:-}" ] || export SDL_DISKAUDIOFILE="Z:\${SDL_DISKAUDIOFILE//\//\\\\}"
+wine_run "$exe" "\$@"
+WRAPPER
+    chmod +x "$file"
+}
+
 # Ends every Windows process of the prefix that wine_make_prefix set up, and its server.
 wine_stop_prefix() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0

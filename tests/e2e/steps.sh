@@ -80,7 +80,30 @@ step_match_starts() {
 # over. A few pushes during the countdown count just the same.
 step_w_pushes_red() {
     press w w w
-    expect_red_moves_right
+    expect_red_moves_right "W was pressed"
+}
+
+# The pad probe (tests/windows/padprobe.cpp) plugs its virtual pad in once the game reads pads,
+# and holds the pad's A while F9 is held: the first pad steers red, and A pushes it right.
+step_pad_a_pushes_red() {
+    press_sequence "down F9" "wait 700" "up F9"
+    expect_red_moves_right "the pad's A was held"
+}
+
+# F10 pulls the pad out while its A is held: the match goes on, and D on the keyboard turns red
+# by one step.
+step_pulled_pad_leaves_the_keyboard() {
+    press_sequence "down F9" "wait 200" "down F10" "up F10" "wait 300" "up F9"
+    local before turned
+    read_headings
+    before=$red_heading
+    press d
+    sleep 0.3
+    read_headings
+    turned=$(steps_between "$before" "$red_heading")
+    ((turned == 1)) || fail "with the pad pulled out, D turned red $turned steps instead of one"
+    process_ended "$game_pid" && fail "the game ended when the pad was pulled out"
+    ok "the pad pulled out mid-match, D on the keyboard still turns red (from $before to $red_heading degrees)"
 }
 
 # Both players hold their turn keys together for 0.8 s: both discs turn alike, give or take
@@ -366,8 +389,10 @@ expect_background() {
 }
 
 # Waits up to 20 seconds, a screenshot at a time, for the red player to move right of where
-# the match put it, after the caller pressed W; then checks that it went straight right.
+# the match put it, after what the caller did (CAUSE: "W was pressed"); then checks that it
+# went straight right.
 expect_red_moves_right() {
+    local cause=$1
     local deadline=$((SECONDS + 20)) got='' got_x got_y
     while ((SECONDS <= deadline)); do
         sleep 0.3
@@ -377,12 +402,12 @@ expect_red_moves_right() {
             read -r got_x got_y <<<"$got"
             if ((got_x >= 160)); then
                 near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
-                ok "after W the red player moved right, to ($got_x, $got_y)"
+                ok "the red player moved right once $cause, to ($got_x, $got_y)"
                 return 0
             fi
         fi
     done
-    fail "the red player did not move right after W was pressed (last seen at ${got:-nowhere})"
+    fail "the red player did not move right after $cause (last seen at ${got:-nowhere})"
 }
 
 # Sets red_heading and blue_heading, where the players face in the game window, in degrees,

@@ -8,8 +8,11 @@
 #                                                the X screen's bits (16, 24 or 30; default 24)
 #   walk.sh wayland QUABBLE_BINARY [SCALE]       a native Wayland client of a headless sway whose
 #                                                output has that scale (1 or 2)
-#   walk.sh wine PROGRAM                         the Windows build under Wine on Xvfb; PROGRAM
-#                                                starts it (tests/windows/wine-walk.sh)
+#   walk.sh wine PROGRAM [pad]                   the Windows build under Wine on Xvfb; PROGRAM
+#                                                starts it (tests/windows/wine-walk.sh); with
+#                                                "pad", PROGRAM is the game with a virtual pad
+#                                                (tests/windows/wine-pad.sh) and the walk plays
+#                                                with it
 # The screenshots are read by shotreader (tests/e2e/shotreader.cpp), found through
 # QUABBLE_SHOTREADER, and the sound by soundreader (tests/e2e/soundreader.cpp), found through
 # QUABBLE_SOUNDREADER; CTest sets both.
@@ -21,15 +24,22 @@
 set -uo pipefail
 
 usage() {
-    echo "usage: walk.sh x11 QUABBLE_BINARY [SCALE [DEPTH]] | wayland QUABBLE_BINARY [SCALE] | wine PROGRAM" >&2
+    echo "usage: walk.sh x11 QUABBLE_BINARY [SCALE [DEPTH]] | wayland QUABBLE_BINARY [SCALE] | wine PROGRAM [pad]" >&2
     exit 2
 }
 [ $# -ge 2 ] && [ -x "$2" ] || usage
 display=$1
 binary=$2
-scale=${3:-1}
-depth=${4:-24}
-case "$display:$#" in x11:[234] | wayland:[23] | wine:2) ;; *) usage ;; esac
+session=play
+if [ "$display" = wine ]; then
+    session=${3:-play}
+    scale=1
+    depth=24
+else
+    scale=${3:-1}
+    depth=${4:-24}
+fi
+case "$display:$#" in x11:[234] | wayland:[23] | wine:2) ;; wine:3) [ "$session" = pad ] || usage ;; *) usage ;; esac
 case "$scale" in 1 | 2) ;; *) usage ;; esac
 case "$depth" in 16 | 24 | 30) ;; *) usage ;; esac
 shotreader=${QUABBLE_SHOTREADER:-}
@@ -49,7 +59,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 case $display in
 x11) walk_name=x11-depth$depth-scale$scale ;;
 wayland) walk_name=wayland-scale$scale ;;
-wine) walk_name=wine ;;
+wine) walk_name=wine-$session ;;
 esac
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-walk-$walk_name.XXXXXX")
 game_pid=
@@ -92,7 +102,20 @@ source "$here/steps.sh"
 
 display_start
 
-# --- The session ------------------------------------------------------------------------------
+# --- The sessions -----------------------------------------------------------------------------
+
+# With a pad (the game with a virtual pad plugged in): A held pushes red, the pad pulled out
+# mid-match leaves the keyboard steering red, and the match is left as usual.
+if [ "$session" = pad ]; then
+    step_menu_appears
+    step_match_starts
+    step_pad_a_pushes_red
+    step_pulled_pad_leaves_the_keyboard
+    step_escape_ends_the_match
+    step_quit_ends_with_0
+    echo "all end-to-end checks passed ($walk_name)"
+    exit 0
+fi
 
 # Menu, arena dialog and back, a match, back to the menu, the computer's matches, quit.
 step_menu_appears

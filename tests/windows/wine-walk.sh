@@ -37,14 +37,7 @@ wine_make_prefix "$work/prefix" || {
 }
 
 # The walk starts the program it is given: here that is Wine with the unpacked game.
-# The disk audio driver's file by its Windows name, on the drive Wine gives the whole file system.
-cat >"$work/quabble" <<WRAPPER
-#!/usr/bin/env bash
-source "$here/../../scripts/sessions/wine.sh"
-[ -z "\${SDL_DISKAUDIOFILE:-}" ] || export SDL_DISKAUDIOFILE="Z:\${SDL_DISKAUDIOFILE//\//\\\\}"
-wine_run "$exe" "\$@"
-WRAPPER
-chmod +x "$work/quabble"
+wine_wrapper "$work/quabble" "$exe"
 
 bash "$here/../e2e/walk.sh" wine "$work/quabble"
 status=$?
