@@ -4,8 +4,9 @@
 #
 # What an idle menu costs: starts the game on a private Xvfb, leaves the menu alone and reads
 # the CPU time the process takes (user and system, from /proc) over a stretch of seconds, once
-# with SDL's audio driver "none" (the pads are read, nothing sounds) and once with "dummy" (an
-# audio device open and mixing, as on a desktop with sound). No pad is plugged in.
+# with SDL's audio driver "none" (the pads are read, nothing can sound) and once with "dummy"
+# (a sound device to be had, as on a desktop with sound: the game opens it only for a match, so
+# the menu should cost the same). No pad is plugged in.
 #
 #   bench/idle-cpu.sh [BUILD_DIR]       # default: build
 #
