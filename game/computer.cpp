@@ -34,7 +34,7 @@ constexpr Skill SkillOf(Level level)
 {
     switch (level) {
     case Level::easy:
-        return {12, 55.0, 0.90, 20.0};
+        return {16, 80.0, 1.40, 0.0};
     case Level::normal:
         return {10, 80.0, 0.50, 60.0};
     case Level::hard:
@@ -43,6 +43,8 @@ constexpr Skill SkillOf(Level level)
     return {0, 0.0, 0.0, 0.0};
 }
 
+// How far a shot may point away from straight at the other wall, in radians.
+constexpr double max_shot_angle = 1.5;
 // How far ahead the computer follows the ball, in frames.
 constexpr int horizon = 150;
 // A push adds a pixel per frame, and a press needs a frame let go before it: half a pixel per
@@ -304,10 +306,14 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
     const double forward = red ? 1.0 : -1.0;
     const bool goal_side = (near_ball.x - p.x) * forward > -r;
     const double back_home = Length(to_post) / 4.0 + 10.0;
+    // A ball on its way into our goal is the keeper's to meet where it stands: going out to it
+    // from the side only knocks it in.
+    const bool threat = soonest <= horizon && cross_y > pitch.band_top - 8.0 - r &&
+                        cross_y < pitch.band_bottom + 8.0 + r;
     // Beyond the middle the ball is the other keeper's to meet: chasing it there only knocks
     // it about and leaves our goal open.
     const bool own_half = std::abs(near_ball.x - own_wall) < 0.55 * pitch.width;
-    if (own_half && (goal_side || soonest > back_home)) {
+    if (own_half && (soonest > back_home || (goal_side && !threat))) {
         const Vec c = near_ball;
         const Vec s = near_speed;
         // The point of the goal mouth to aim at: the one from which the ball, once in, comes
@@ -327,7 +333,11 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
             }
         }
         const Vec goal{red ? pitch.width : 0.0, aim_y + m_aim_offset};
-        const Vec shot = Rotate(Unit(goal - c), m_aim_turn);
+        // However far its aim wanders, a player never means to play the ball back home.
+        const Vec aimed = Rotate(Unit(goal - c), m_aim_turn);
+        const double off_forward =
+            std::clamp(std::atan2(aimed.y, aimed.x * forward), -max_shot_angle, max_shot_angle);
+        const Vec shot{forward * std::cos(off_forward), std::sin(off_forward)};
         const Vec rel = p - c;
         const double along = Dot(rel, shot);
         const double across = Cross(shot, rel);

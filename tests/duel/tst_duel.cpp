@@ -167,6 +167,8 @@ void TestDuel::levelsInOrder_data()
                                        << "easy";
     QTest::newRow("hard beats normal") << "hard"
                                        << "normal";
+    QTest::newRow("hard beats easy") << "hard"
+                                     << "easy";
 }
 
 void TestDuel::levelsInOrder()
