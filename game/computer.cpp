@@ -16,8 +16,7 @@ namespace {
 
 // How late a level sees the match (frames of 20 ms) and how far its aim wanders: across the
 // goal mouth (pixels) and in the direction of a shot (radians), and how far off the ball's line
-// its keeper stands (pixels), all as standard deviations; a shot's wander then grows or shrinks
-// with the pressure it is taken under. Hard sees at once and aims true.
+// its keeper stands (pixels), all as standard deviations. Hard sees at once and aims true.
 // Near a ball the player goes gently: a hard knock sends the ball, and whoever it meets next,
 // flying about the arena faster than anyone can follow. Back to its goal it may hurry.
 constexpr double near_speed_limit = 1.5;
@@ -35,7 +34,7 @@ constexpr Skill SkillOf(Level level)
 {
     switch (level) {
     case Level::easy:
-        return {16, 80.0, 1.80, 0.0};
+        return {16, 80.0, 1.40, 0.0};
     case Level::normal:
         return {10, 80.0, 0.50, 60.0};
     case Level::hard:
@@ -46,19 +45,6 @@ constexpr Skill SkillOf(Level level)
 
 // How far a shot may point away from straight at the other wall, in radians.
 constexpr double max_shot_angle = 1.5;
-
-// A hurried shot goes wild and an unhurried one goes near where it was meant: how much of a
-// level's aiming wander a shot gets, from the other player's distance to the ball in player
-// radii. The same for every level.
-double Pressure(double distance_in_radii)
-{
-    constexpr double calm = 0.4;
-    constexpr double hurried = 1.3;
-    constexpr double close = 3.0;
-    constexpr double far = 10.0;
-    const double closeness = std::clamp((far - distance_in_radii) / (far - close), 0.0, 1.0);
-    return calm + (hurried - calm) * closeness;
-}
 // How far ahead the computer follows the ball, in frames.
 constexpr int horizon = 150;
 // A push adds a pixel per frame, and a press needs a frame let go before it: half a pixel per
@@ -346,10 +332,9 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
                 aim_y = y;
             }
         }
-        const double pressure = Pressure(Length(Vec{sight.other.x, sight.other.y} - c) / r);
-        const Vec goal{red ? pitch.width : 0.0, aim_y + m_aim_offset * pressure};
+        const Vec goal{red ? pitch.width : 0.0, aim_y + m_aim_offset};
         // However far its aim wanders, a player never means to play the ball back home.
-        const Vec aimed = Rotate(Unit(goal - c), m_aim_turn * pressure);
+        const Vec aimed = Rotate(Unit(goal - c), m_aim_turn);
         const double off_forward =
             std::clamp(std::atan2(aimed.y, aimed.x * forward), -max_shot_angle, max_shot_angle);
         const Vec shot{forward * std::cos(off_forward), std::sin(off_forward)};
