@@ -37,6 +37,23 @@ void selectNonDefaults(const QtArenaDialog& dialog)
     box(dialog, "box_sound")->setCurrentIndex(1);
 }
 
+// Sets the row's "list" to its "index" (-1: no choice at all), after checking that the item
+// there reads "text".
+void chooseItem(const QtArenaDialog& dialog)
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    QComboBox* const chosen = dialog.findChild<QComboBox*>(list);
+    QVERIFY(chosen);
+    if (index >= 0) {
+        QCOMPARE(chosen->itemText(index), text);
+    }
+    chosen->setCurrentIndex(index);
+    QCOMPARE(chosen->currentIndex(), index);
+}
+
 } // namespace
 
 class TestArenaDialog : public QObject
@@ -129,18 +146,11 @@ void TestArenaDialog::selection_data()
 
 void TestArenaDialog::selection()
 {
-    QFETCH(QString, list);
-    QFETCH(int, index);
-    QFETCH(QString, text);
-
     const QtArenaDialog dialog;
-    QComboBox* const chosen = dialog.findChild<QComboBox*>(list);
-    QVERIFY(chosen);
-    if (index >= 0) {
-        QCOMPARE(chosen->itemText(index), text);
+    chooseItem(dialog);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    chosen->setCurrentIndex(index);
-    QCOMPARE(chosen->currentIndex(), index);
 
     const ArenaSettings settings = dialog.getArenaSettings();
     QTEST(settings.screen_width, "width");
@@ -169,17 +179,11 @@ void TestArenaDialog::soundChoice_data()
 
 void TestArenaDialog::soundChoice()
 {
-    QFETCH(QString, list);
-    QFETCH(int, index);
-    QFETCH(QString, text);
-
     const QtArenaDialog dialog;
-    QComboBox* const chosen = dialog.findChild<QComboBox*>(list);
-    QVERIFY(chosen);
-    if (index >= 0) {
-        QCOMPARE(chosen->itemText(index), text);
+    chooseItem(dialog);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    chosen->setCurrentIndex(index);
     QTEST(dialog.getSound(), "sound");
 }
 
