@@ -17,11 +17,6 @@ namespace {
 // How late a level sees the match (frames of 20 ms) and how far its aim wanders: across the
 // goal mouth (pixels) and in the direction of a shot (radians), and how far off the ball's line
 // its keeper stands (pixels), all as standard deviations. Hard sees at once and aims true.
-// Near a ball the player goes gently: a hard knock sends the ball, and whoever it meets next,
-// flying about the arena faster than anyone can follow. Back to its goal it may hurry.
-constexpr double near_speed_limit = 1.5;
-constexpr double far_speed_limit = 1.5;
-
 struct Skill
 {
     std::size_t delay;
@@ -34,13 +29,25 @@ constexpr Skill SkillOf(Level level)
 {
     switch (level) {
     case Level::easy:
-        return {16, 80.0, 1.40, 0.0};
+        return {24, 40.0, 0.30, 30.0};
     case Level::normal:
-        return {10, 80.0, 0.50, 60.0};
+        return {10, 40.0, 0.30, 30.0};
     case Level::hard:
         return {0, 0.0, 0.0, 0.0};
     }
     return {0, 0.0, 0.0, 0.0};
+}
+
+// The fastest a player goes, in pixels a frame. A hard knock sends the ball, and whoever it
+// meets next, flying about the arena faster than anyone can follow, and a player can only
+// stop or turn as soon as it sees where it is going: the later it sees the match, the more
+// gently it must go to keep the ball and itself in hand.
+constexpr double TopSpeed(std::size_t delay)
+{
+    constexpr double at_once = 1.5;
+    // The delay, in frames, at which the top speed is halved.
+    constexpr double halving_delay = 48.0;
+    return at_once / (1.0 + static_cast<double>(delay) / halving_delay);
 }
 
 // How far a shot may point away from straight at the other wall, in radians.
@@ -296,7 +303,7 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
         target.y = std::clamp(near_ball.y, lowest, highest);
     }
     const Vec to_post = target - p;
-    double top_speed = far_speed_limit;
+    const double top_speed = TopSpeed(skill.delay);
     Vec wanted_speed = Length(to_post) < 2.0
                            ? Vec{0.0, 0.0}
                            : Unit(to_post) * std::min(6.0, 0.12 * Length(to_post) + 0.3);
@@ -312,7 +319,18 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
                         cross_y < pitch.band_bottom + 8.0 + r;
     // Beyond the middle the ball is the other keeper's to meet: chasing it there only knocks
     // it about and leaves our goal open.
-    const bool own_half = std::abs(near_ball.x - own_wall) < 0.55 * pitch.width;
+    const double middle_x = std::abs(own_wall - 0.55 * pitch.width);
+    bool own_half = std::abs(near_ball.x - own_wall) < 0.55 * pitch.width;
+    if (!own_half && pitch.friction < 1.0) {
+        // Unless it comes to rest there first: nobody else is going to play it.
+        const double far_wall = red ? pitch.width - pitch.r : pitch.r;
+        const bool coming = near_speed.x * forward < 0.0;
+        const double to_middle = coming ? std::abs(near_ball.x - middle_x)
+                                        : std::abs(far_wall - near_ball.x) +
+                                              std::abs(far_wall - middle_x);
+        const double reach = std::abs(near_speed.x) * pitch.friction / (1.0 - pitch.friction);
+        own_half = reach < to_middle;
+    }
     if (own_half && (soonest > back_home || (goal_side && !threat))) {
         const Vec c = near_ball;
         const Vec s = near_speed;
@@ -344,7 +362,6 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
         if (along < -r && std::abs(across) < 0.7 * -along + 6.0) {
             // Behind the ball, in line with the goal: go with it and press it on.
             wanted_speed = s + Unit(c - p) * 2.5;
-            top_speed = near_speed_limit;
         } else {
             Vec way = c - shot * (2.0 * r + 6.0);
             // Round the ball, not through it, on the side the player is already on.
@@ -356,7 +373,6 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
             }
             const double distance = Length(way - p);
             wanted_speed = s + Unit(way - p) * std::min(6.0, 0.12 * distance + 0.5);
-            top_speed = Length(c - p) < 5.0 * r ? near_speed_limit : far_speed_limit;
         }
     }
 
