@@ -325,9 +325,9 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
         // Unless it comes to rest there first: nobody else is going to play it.
         const double far_wall = red ? pitch.width - pitch.r : pitch.r;
         const bool coming = near_speed.x * forward < 0.0;
-        const double to_middle = coming ? std::abs(near_ball.x - middle_x)
-                                        : std::abs(far_wall - near_ball.x) +
-                                              std::abs(far_wall - middle_x);
+        const double to_middle =
+            coming ? std::abs(near_ball.x - middle_x)
+                   : std::abs(far_wall - near_ball.x) + std::abs(far_wall - middle_x);
         const double reach = std::abs(near_speed.x) * pitch.friction / (1.0 - pitch.friction);
         own_half = reach < to_middle;
     }
