@@ -364,10 +364,14 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
             wanted_speed = s + Unit(c - p) * 2.5;
         } else {
             Vec way = c - shot * (2.0 * r + 6.0);
-            // Round the ball, not through it, on the side the player is already on.
+            // Round the ball, not through it, on the side the player is already on. A ball at
+            // rest needs only a pixel to spare, a moving one more, as it comes on while the
+            // player passes. With a wide berth for every ball, the end of the way itself, just
+            // behind a ball at rest, lay in the berth, and the player went round it for good.
             const Vec to = way - p;
             const double t = std::clamp(Dot(c - p, to) / std::max(Dot(to, to), 1e-9), 0.0, 1.0);
-            if (Length(p + to * t - c) < 2.0 * r + 10.0) {
+            const double berth = std::min(9.0, 1.0 + 2.0 * Length(s));
+            if (Length(p + to * t - c) < r + pitch.r + berth) {
                 const Vec side{-shot.y, shot.x};
                 way = c + side * (across >= 0 ? 2.5 * r : -2.5 * r) - shot * r;
             }
