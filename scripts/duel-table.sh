@@ -5,18 +5,25 @@
 # The computer's strength table of docs/computer.md: every level against an idle opponent and
 # each level against the one below it, on both sides, 100 seeded matches of 3 minutes each in
 # the arena an untouched arena dialog gives. Prints a Markdown table. The same seed gives the
-# same table on every machine.
-#   scripts/duel-table.sh [MATCHES] [MINUTES] [SEED]
+# same table on every machine. Options after the seed go to every duel, for another arena
+# (say --friction medium or --balls 2).
+#   scripts/duel-table.sh [MATCHES] [MINUTES] [SEED] [ARENA OPTIONS...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 matches="${1:-100}"
 minutes="${2:-3}"
 seed="${3:-2026}"
+arena=("${@:4}")
 build_dir="${BUILD_DIR:-$root/build-release}"
 
 "$root/scripts/install-deps.sh" play >&2
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" --target quabble-duel --parallel "$(nproc)" >&2
+# Several tables at once (one per seed, say) share the build: one builds, the others wait.
+mkdir -p "$build_dir"
+(
+    flock 9
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build_dir" --target quabble-duel --parallel "$(nproc)" >&2
+) 9>"$build_dir/.duel-table.lock"
 duel="$build_dir/quabble-duel"
 
 work=$(mktemp -d)
@@ -28,14 +35,14 @@ for pair in "${pairs[@]}"; do
     read -r stronger weaker <<<"$pair"
     # The stronger side in red, then in blue; each run on its own core.
     "$duel" --red "$stronger" --blue "$weaker" --matches "$matches" --minutes "$minutes" \
-        --seed "$seed" --json >"$work/$i.red" &
+        --seed "$seed" "${arena[@]}" --json >"$work/$i.red" &
     "$duel" --red "$weaker" --blue "$stronger" --matches "$matches" --minutes "$minutes" \
-        --seed "$seed" --json >"$work/$i.blue" &
+        --seed "$seed" "${arena[@]}" --json >"$work/$i.blue" &
     i=$((i + 1))
 done
 wait
 
-echo "$matches matches of $minutes minutes on each side, seed $seed: quabble-duel --red R --blue B --matches $matches --minutes $minutes --seed $seed --json"
+echo "$matches matches of $minutes minutes on each side, seed $seed: quabble-duel --red R --blue B --matches $matches --minutes $minutes --seed $seed${arena[*]:+ ${arena[*]}} --json"
 echo
 echo "| Stronger | Weaker | Its side | Won | Lost | Drawn | Won of all | Won of decided | Its goals | Their goals | Goal difference a minute |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|"
