@@ -58,6 +58,8 @@ private slots:
     void badCommandLine();
     void levelsInOrder_data();
     void levelsInOrder();
+    void scoresWithFriction_data();
+    void scoresWithFriction();
 };
 
 void TestDuel::arguments_data()
@@ -190,6 +192,43 @@ void TestDuel::levelsInOrder()
         const int losses = stronger_red ? result.blue_wins : result.red_wins;
         QVERIFY2(wins > losses, qPrintable(QString::fromStdString(duel::Table(options, result))));
     }
+}
+
+void TestDuel::scoresWithFriction_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("red");
+    for (const char* level : {"easy", "normal", "hard"}) {
+        QTest::addRow("%s as red", level) << level << true;
+        QTest::addRow("%s as blue", level) << level << false;
+    }
+}
+
+void TestDuel::scoresWithFriction()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, red);
+
+    // With friction a ball comes to rest; the computer has to fetch it from wherever it lies
+    // and push it home, not wait for it in its own half or circle it.
+    const QString other = QStringLiteral("idle");
+    const QStringList line = {"--red",      red ? level : other,
+                              "--blue",     red ? other : level,
+                              "--matches",  "10",
+                              "--minutes",  "1",
+                              "--seed",     "2026",
+                              "--friction", "medium"};
+    std::vector<std::string> arguments;
+    for (const QString& argument : line) {
+        arguments.push_back(argument.toStdString());
+    }
+    const duel::Parsed parsed = duel::ParseArguments(arguments);
+    QVERIFY(parsed.options);
+    const duel::Result result = duel::Play(*parsed.options);
+    const int wins = red ? result.red_wins : result.blue_wins;
+    const int goals = red ? result.red_goals : result.blue_goals;
+    QVERIFY2(wins >= 9 && goals >= 15,
+             qPrintable(QString::fromStdString(duel::Table(*parsed.options, result))));
 }
 
 QTEST_GUILESS_MAIN(TestDuel)
