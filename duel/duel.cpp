@@ -3,14 +3,17 @@
 
 #include "duel.h"
 
+#include "action.h"
 #include "arena.h"
 #include "game.h"
+#include "keyrepeat.h"
 #include "level.h"
 #include "match.h"
 
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 namespace tamo::qbbl::duel {
 
@@ -21,25 +24,55 @@ constexpr int frames_per_minute = 60 * 50; // frames of 20 ms
 struct Side
 {
     const char* name;
-    std::optional<Level> level; // empty: nobody touches the controls
+    std::optional<Level> level; // empty: a person, or nobody
+    bool mashes = false;        // the person who mashes the keys; otherwise nobody
 };
 
 constexpr Side sides[] = {
-    {"idle", std::nullopt},
-    {"easy", Level::easy},
-    {"normal", Level::normal},
-    {"hard", Level::hard},
+    {"idle", std::nullopt}, {"easy", Level::easy},          {"normal", Level::normal},
+    {"hard", Level::hard},  {"masher", std::nullopt, true},
 };
 
-std::optional<std::optional<Level>> SideOf(const std::string& name)
+const Side* SideOf(const std::string& name)
 {
     for (const Side& side : sides) {
         if (name == side.name) {
-            return side.level;
+            return &side;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
+
+// The masher: a person who knows no plan and keeps both hands busy, as people do at their first
+// match. Holds push for 0.6 s, then taps turn three times, 0.1 s apart, and rests 0.5 s; over and
+// over, from a point of that round that each match draws.
+struct Masher
+{
+    static constexpr int round = 65; // frames of 20 ms
+    static constexpr unsigned source = 1;
+
+    std::size_t player;
+    int phase;
+
+    void Play(Match& match, int frame) const
+    {
+        const int push = PlayerControl(player, static_cast<int>(Action::accelerate));
+        const int turn = PlayerControl(player, static_cast<int>(Action::turn));
+        const int t = (frame + phase) % round;
+        if (t == 0) {
+            match.Press(push, source);
+        } else if (t == 30) {
+            match.Release(push, source);
+        }
+        for (const int tap : {30, 35, 40}) {
+            if (t == tap) {
+                match.Press(turn, source);
+            } else if (t == tap + 1) {
+                match.Release(turn, source);
+            }
+        }
+    }
+};
 
 template <typename T> bool ParseNumber(const std::string& text, T& value)
 {
@@ -145,13 +178,23 @@ Result Play(const Options& options)
     controls.keys_accel = {0, 0};
     controls.keys_turn = {0, 0};
     controls.names = {options.red, options.blue};
-    const Pilots pilots = {*SideOf(options.red), *SideOf(options.blue)};
+    const Side* const players[] = {SideOf(options.red), SideOf(options.blue)};
+    const Pilots pilots = {players[0]->level, players[1]->level};
 
     Result result;
     for (int i = 0; i != options.matches; ++i) {
-        Match match(MakeGame(options.arena, controls), pilots,
-                    Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i))));
+        const std::uint64_t seed = Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i)));
+        Match match(MakeGame(options.arena, controls), pilots, seed);
+        std::vector<Masher> mashers;
+        for (std::size_t player = 0; player != 2; ++player) {
+            if (players[player]->mashes) {
+                mashers.push_back({player, static_cast<int>(Mix(seed + player) % Masher::round)});
+            }
+        }
         for (int frame = 0; frame != options.minutes * frames_per_minute; ++frame) {
+            for (const Masher& masher : mashers) {
+                masher.Play(match, frame);
+            }
             match.Frame();
         }
         const auto [red, blue] = match.GetGame().GetScore();

@@ -12,7 +12,8 @@
 
 namespace tamo::qbbl::duel {
 
-// Who plays a side: nobody at the controls ("idle") or the computer at a level.
+// Who plays a side: nobody at the controls ("idle"), the computer at a level, or a person
+// who mashes the keys with no plan ("masher").
 [[nodiscard]] std::vector<std::string> SideNames();
 
 struct Options

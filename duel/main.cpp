@@ -19,7 +19,7 @@ int main(int argc, char** argv)
                      "--seed S [--json]\n"
                   << "       [--balls 1|2] [--obstacles 0|2] [--friction none|low|medium]\n"
                   << "       [--formation line|inward|outward]\n"
-                  << "LEVEL: idle, easy, normal or hard\n";
+                  << "LEVEL: idle, easy, normal, hard or masher\n";
         return 2;
     }
     const auto& options = *parsed.options;

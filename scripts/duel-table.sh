@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The computer's strength table of docs/computer.md: every level against an idle opponent and
-# each level against the one below it, on both sides, 100 seeded matches of 3 minutes each in
-# the arena an untouched arena dialog gives. Prints a Markdown table. The same seed gives the
+# The computer's strength table of docs/computer.md: every level against an idle opponent, each
+# level against the ones below it and against a person mashing the keys, on both sides, 100
+# seeded matches of 3 minutes each in the arena an untouched arena dialog gives. Prints a Markdown table. The same seed gives the
 # same table on every machine. Options after the seed go to every duel, for another arena
 # (say --friction medium or --balls 2).
 #   scripts/duel-table.sh [MATCHES] [MINUTES] [SEED] [ARENA OPTIONS...]
@@ -29,7 +29,8 @@ duel="$build_dir/quabble-duel"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-pairs=("easy idle" "normal idle" "hard idle" "normal easy" "hard normal" "hard easy")
+pairs=("easy idle" "normal idle" "hard idle" "normal easy" "hard normal" "hard easy"
+    "easy masher" "normal masher" "hard masher")
 i=0
 for pair in "${pairs[@]}"; do
     read -r stronger weaker <<<"$pair"

@@ -171,6 +171,13 @@ void TestDuel::levelsInOrder_data()
                                        << "normal";
     QTest::newRow("hard beats easy") << "hard"
                                      << "easy";
+    // A person at the keys with no plan, for whom the computer must be more than a wall.
+    QTest::newRow("easy beats the masher") << "easy"
+                                           << "masher";
+    QTest::newRow("normal beats the masher") << "normal"
+                                             << "masher";
+    QTest::newRow("hard beats the masher") << "hard"
+                                           << "masher";
 }
 
 void TestDuel::levelsInOrder()
