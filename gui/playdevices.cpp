@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace tamo::qbbl {
 
@@ -83,10 +84,11 @@ void PlayDevices::Start()
 void PlayDevices::Work()
 {
     const bool loaded = Sdl() != nullptr;
+    // Made before the lock is taken: a match asking for the sound meanwhile does not wait for
+    // the effects' arithmetic.
+    auto sound = loaded ? std::make_unique<Sound>() : nullptr;
     std::unique_lock lock(m_mutex);
-    if (loaded) {
-        m_sound = std::make_unique<Sound>();
-    }
+    m_sound = std::move(sound);
     QMetaObject::invokeMethod(
         this, [this, loaded] { Loaded(loaded); }, Qt::QueuedConnection);
     if (!loaded) {
