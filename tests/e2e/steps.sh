@@ -86,6 +86,14 @@ step_w_pushes_red() {
 # The pad probe (tests/windows/padprobe.cpp) plugs its virtual pad in once the game reads pads,
 # and holds the pad's A while F9 is held: the first pad steers red, and A pushes it right.
 step_pad_a_pushes_red() {
+    # SDL comes up on a thread of its own, after the menu; on a busy machine after the match
+    # has started, and an F9 before the pad is in holds nothing.
+    local waited=0
+    until grep -q "the pad is plugged in" "$work/quabble.log" 2>/dev/null; do
+        ((waited < 300)) || fail "the pad probe did not plug its pad in within 30 s"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
     press_sequence "down F9" "wait 700" "up F9"
     expect_red_moves_right "the pad's A was held"
 }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -28,6 +29,10 @@ public:
             if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
                 m_timer.stop();
                 m_pad = std::make_unique<testsupport::VirtualPad>();
+                // The walk waits for this line before it works the pad: on a busy machine SDL
+                // may come up only after the match has started.
+                std::fputs("quabble_pad_probe: the pad is plugged in\n", stderr);
+                std::fflush(stderr);
             }
         });
         m_timer.start(50);
