@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace tamo::qbbl::duel {
 namespace {
 
 constexpr int frames_per_minute = 60 * 50; // frames of 20 ms
+// The longest match the options allow counts its frames in an int.
+static_assert(max_minutes <= std::numeric_limits<int>::max() / frames_per_minute);
 
 struct Side
 {
@@ -74,11 +77,17 @@ struct Masher
     }
 };
 
-template <typename T> bool ParseNumber(const std::string& text, T& value)
+// A whole number from LOWEST to HIGHEST and nothing else; VALUE is left alone otherwise.
+template <typename T> bool ParseNumber(const std::string& text, T& value, T lowest, T highest)
 {
     const char* const end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && last == end;
+    T number{};
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || last != end || number < lowest || number > highest) {
+        return false;
+    }
+    value = number;
+    return true;
 }
 
 // Spreads the bits of consecutive match numbers apart (splitmix64's finaliser).
@@ -105,45 +114,62 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
     options.arena = DefaultArena();
+    bool sides_given = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--json") {
             options.json = true;
             continue;
         }
+        if (option == "--table") {
+            options.table = true;
+            continue;
+        }
         if (i + 1 == arguments.size()) {
             return {std::nullopt, option + " needs a value"};
         }
         const std::string& value = arguments[++i];
-        const auto bad = [&option, &value]() {
-            return Parsed{std::nullopt, "bad value for " + option + ": " + value};
+        // What is wrong, and what the option takes.
+        const auto bad = [&option, &value](const std::string& takes) {
+            return Parsed{std::nullopt,
+                          "bad value for " + option + ": " + value + " (" + takes + ")"};
         };
         if (option == "--red" || option == "--blue") {
             if (!SideOf(value)) {
-                return bad();
+                return bad("idle, easy, normal, hard or masher");
             }
             (option == "--red" ? options.red : options.blue) = value;
-        } else if (option == "--matches") {
-            if (!ParseNumber(value, options.matches) || options.matches < 1) {
-                return bad();
+            sides_given = true;
+            continue;
+        }
+        if (option == "--matches") {
+            if (!ParseNumber(value, options.matches, 1, max_matches)) {
+                return bad("a whole number from 1 to " + std::to_string(max_matches));
             }
-        } else if (option == "--minutes") {
-            if (!ParseNumber(value, options.minutes) || options.minutes < 1) {
-                return bad();
+            continue;
+        }
+        if (option == "--minutes") {
+            if (!ParseNumber(value, options.minutes, 1, max_minutes)) {
+                return bad("a whole number from 1 to " + std::to_string(max_minutes));
             }
-        } else if (option == "--seed") {
-            if (!ParseNumber(value, options.seed)) {
-                return bad();
+            continue;
+        }
+        if (option == "--seed") {
+            if (!ParseNumber(value, options.seed, std::uint64_t{0},
+                             std::numeric_limits<std::uint64_t>::max())) {
+                return bad("a whole number from 0 to " +
+                           std::to_string(std::numeric_limits<std::uint64_t>::max()));
             }
-        } else if (option == "--balls") {
-            if (!ParseNumber(value, options.arena.n_balls) ||
-                (options.arena.n_balls != 1 && options.arena.n_balls != 2)) {
-                return bad();
+            continue;
+        }
+        if (option == "--balls") {
+            if (!ParseNumber(value, options.arena.n_balls, 1, 2)) {
+                return bad("1 or 2");
             }
         } else if (option == "--obstacles") {
-            if (!ParseNumber(value, options.arena.n_obstacles) ||
-                (options.arena.n_obstacles != 0 && options.arena.n_obstacles != 2)) {
-                return bad();
+            if (!ParseNumber(value, options.arena.n_obstacles, 0, 2) ||
+                options.arena.n_obstacles == 1) {
+                return bad("0 or 2");
             }
         } else if (option == "--friction") {
             if (value == "none") {
@@ -153,7 +179,7 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             } else if (value == "medium") {
                 options.arena.friction = 0.99;
             } else {
-                return bad();
+                return bad("none, low or medium");
             }
         } else if (option == "--formation") {
             if (value == "line") {
@@ -163,11 +189,18 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             } else if (value == "outward") {
                 options.arena.formation = Formation::circle_outward;
             } else {
-                return bad();
+                return bad("line, inward or outward");
             }
         } else {
             return {std::nullopt, "unknown option " + option};
         }
+        // The arena as asked for, to be named where the strength table says how it was made.
+        options.arena_arguments.push_back(option);
+        options.arena_arguments.push_back(value);
+    }
+    if (options.table && (sides_given || options.json)) {
+        return {std::nullopt, "--table plays every pair of its own; it takes no --red, --blue or "
+                              "--json"};
     }
     return {options, {}};
 }

@@ -16,6 +16,10 @@ namespace tamo::qbbl::duel {
 // who mashes the keys with no plan ("masher").
 [[nodiscard]] std::vector<std::string> SideNames();
 
+// The most the command line takes: a million matches, or a week of play in one.
+constexpr int max_matches = 1'000'000;
+constexpr int max_minutes = 7 * 24 * 60;
+
 struct Options
 {
     std::string red = "hard";
@@ -24,7 +28,10 @@ struct Options
     int minutes = 3;
     std::uint64_t seed = 1;
     bool json = false;
+    bool table = false;  // the strength table instead of one duel
     ArenaSettings arena; // the arena dialog's defaults unless asked otherwise
+    // The options that set the arena, as given, in order.
+    std::vector<std::string> arena_arguments;
 };
 
 struct Result
@@ -32,8 +39,8 @@ struct Result
     int red_wins = 0;
     int blue_wins = 0;
     int draws = 0;
-    long red_goals = 0;
-    long blue_goals = 0;
+    std::int64_t red_goals = 0;
+    std::int64_t blue_goals = 0;
 };
 
 // The options from the command line, or an explanation of what is wrong with it.

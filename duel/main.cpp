@@ -4,6 +4,7 @@
 // quabble-duel: plays computer players against each other without a window and prints who won.
 
 #include "duel.h"
+#include "strengthtable.h"
 
 #include <iostream>
 #include <string>
@@ -17,12 +18,18 @@ int main(int argc, char** argv)
         std::cerr << "quabble-duel: " << parsed.error << "\n"
                   << "usage: quabble-duel --red LEVEL --blue LEVEL --matches N --minutes M "
                      "--seed S [--json]\n"
-                  << "       [--balls 1|2] [--obstacles 0|2] [--friction none|low|medium]\n"
-                  << "       [--formation line|inward|outward]\n"
+                  << "       quabble-duel --table --matches N --minutes M --seed S\n"
+                  << "  and for either: [--balls 1|2] [--obstacles 0|2] "
+                     "[--friction none|low|medium]\n"
+                  << "                  [--formation line|inward|outward]\n"
                   << "LEVEL: idle, easy, normal, hard or masher\n";
         return 2;
     }
     const auto& options = *parsed.options;
+    if (options.table) {
+        std::cout << tamo::qbbl::duel::StrengthTable(options);
+        return 0;
+    }
     const auto result = tamo::qbbl::duel::Play(options);
     std::cout << (options.json ? tamo::qbbl::duel::Json(options, result)
                                : tamo::qbbl::duel::Table(options, result));

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// quabble-duel: its command line, its output, and the order of the levels it measures.
+// quabble-duel: its command line, its output, its strength table, and the order of the levels
+// it measures.
 
 #include "duel.h"
 
@@ -55,7 +56,9 @@ private slots:
     void arguments();
     void json();
     void table();
+    void badCommandLine_data();
     void badCommandLine();
+    void strengthTable();
     void levelsInOrder_data();
     void levelsInOrder();
     void scoresWithFriction_data();
@@ -65,45 +68,43 @@ private slots:
 void TestDuel::arguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error"); // empty when the line is good
     QTest::addColumn<int>("friction_thousandths");
     QTest::addColumn<int>("balls");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QStringList>("arena_arguments");
 
     const auto line = [](const char* text) { return QString::fromLatin1(text).split(' '); };
     QTest::newRow("the usual") << line("--red hard --blue idle --matches 3 --minutes 2 --seed 9")
-                               << "" << 1000 << 1;
+                               << 1000 << 1 << false << QStringList();
     QTest::newRow("another arena")
-        << line("--red easy --blue normal --friction medium --balls 2 --obstacles 2") << "" << 990
-        << 2;
-    QTest::newRow("unknown level")
-        << line("--red expert") << "bad value for --red: expert" << 0 << 0;
-    QTest::newRow("no matches") << line("--matches 0") << "bad value for --matches: 0" << 0 << 0;
-    QTest::newRow("minutes not a number")
-        << line("--minutes three") << "bad value for --minutes: three" << 0 << 0;
-    QTest::newRow("negative seed") << line("--seed -1") << "bad value for --seed: -1" << 0 << 0;
-    QTest::newRow("three balls") << line("--balls 3") << "bad value for --balls: 3" << 0 << 0;
-    QTest::newRow("missing value") << line("--red") << "--red needs a value" << 0 << 0;
-    QTest::newRow("unknown option") << line("--colour red") << "unknown option --colour" << 0 << 0;
+        << line("--red easy --blue normal --friction medium --balls 2 --obstacles 2") << 990 << 2
+        << false << line("--friction medium --balls 2 --obstacles 2");
+    QTest::newRow("the longest")
+        << line("--matches 1000000 --minutes 10080 --seed 18446744073709551615") << 1000 << 1
+        << false << QStringList();
+    QTest::newRow("strength table")
+        << line("--table --matches 5 --friction low") << 999 << 1 << true << line("--friction low");
 }
 
 void TestDuel::arguments()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
     QFETCH(int, friction_thousandths);
     QFETCH(int, balls);
+    QFETCH(bool, table);
+    QFETCH(QStringList, arena_arguments);
 
     const duel::Parsed parsed = duel::ParseArguments(Strings(arguments));
-    QCOMPARE(QString::fromStdString(parsed.error), error);
-    QCOMPARE(parsed.options.has_value(), error.isEmpty());
-    if (parsed.options) {
-        QCOMPARE(qRound(parsed.options->arena.friction * 1000), friction_thousandths);
-        QCOMPARE(parsed.options->arena.n_balls, balls);
-        // The rest of the arena is the arena dialog's as it first shows.
-        QCOMPARE(parsed.options->arena.screen_width, 640);
-        QCOMPARE(parsed.options->arena.screen_height, 400);
-        QCOMPARE(parsed.options->arena.formation, Formation::circle_inward);
-    }
+    QVERIFY2(parsed.options, parsed.error.c_str());
+    QVERIFY(parsed.error.empty());
+    QCOMPARE(qRound(parsed.options->arena.friction * 1000), friction_thousandths);
+    QCOMPARE(parsed.options->arena.n_balls, balls);
+    QCOMPARE(parsed.options->table, table);
+    QCOMPARE(parsed.options->arena_arguments, Strings(arena_arguments));
+    // The rest of the arena is the arena dialog's as it first shows.
+    QCOMPARE(parsed.options->arena.screen_width, 640);
+    QCOMPARE(parsed.options->arena.screen_height, 400);
+    QCOMPARE(parsed.options->arena.formation, Formation::circle_inward);
 }
 
 void TestDuel::json()
@@ -146,13 +147,127 @@ void TestDuel::table()
     QVERIFY2(run.err.isEmpty(), run.err.constData());
 }
 
+void TestDuel::badCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const auto line = [](const char* text) { return QString::fromLatin1(text).split(' '); };
+    const QString count = QStringLiteral("a whole number from 1 to 1000000");
+    const QString length = QStringLiteral("a whole number from 1 to 10080");
+    const QString seed = QStringLiteral("a whole number from 0 to 18446744073709551615");
+    const QString levels = QStringLiteral("idle, easy, normal, hard or masher");
+    const auto bad = [](const char* option, const char* value, const QString& takes) {
+        return QStringLiteral("bad value for %1: %2 (%3)")
+            .arg(QLatin1String(option), QLatin1String(value), takes);
+    };
+    QTest::newRow("no matches") << line("--matches 0") << bad("--matches", "0", count);
+    QTest::newRow("negative matches") << line("--matches -3") << bad("--matches", "-3", count);
+    QTest::newRow("a match too many")
+        << line("--matches 1000001") << bad("--matches", "1000001", count);
+    QTest::newRow("matches beyond any int")
+        << line("--matches 99999999999") << bad("--matches", "99999999999", count);
+    QTest::newRow("no minutes") << line("--minutes 0") << bad("--minutes", "0", length);
+    QTest::newRow("negative minutes") << line("--minutes -1") << bad("--minutes", "-1", length);
+    // A match this long once counted its frames past the end of an int.
+    QTest::newRow("a million minutes")
+        << line("--minutes 1000000") << bad("--minutes", "1000000", length);
+    QTest::newRow("minutes in words")
+        << line("--minutes three") << bad("--minutes", "three", length);
+    QTest::newRow("minutes with a unit") << line("--minutes 3m") << bad("--minutes", "3m", length);
+    QTest::newRow("half a minute") << line("--minutes 0.5") << bad("--minutes", "0.5", length);
+    QTest::newRow("minutes empty") << QStringList{"--minutes", ""} << bad("--minutes", "", length);
+    QTest::newRow("negative seed") << line("--seed -1") << bad("--seed", "-1", seed);
+    QTest::newRow("seed beyond 64 bits")
+        << line("--seed 18446744073709551616") << bad("--seed", "18446744073709551616", seed);
+    QTest::newRow("unknown level") << line("--red expert") << bad("--red", "expert", levels);
+    QTest::newRow("level in capitals") << line("--blue Hard") << bad("--blue", "Hard", levels);
+    QTest::newRow("three balls") << line("--balls 3") << bad("--balls", "3", "1 or 2");
+    QTest::newRow("one obstacle") << line("--obstacles 1") << bad("--obstacles", "1", "0 or 2");
+    QTest::newRow("unknown friction")
+        << line("--friction high") << bad("--friction", "high", "none, low or medium");
+    QTest::newRow("unknown formation")
+        << line("--formation square") << bad("--formation", "square", "line, inward or outward");
+    QTest::newRow("missing value") << line("--red") << "--red needs a value";
+    QTest::newRow("missing value at the end")
+        << line("--matches 3 --minutes") << "--minutes needs a value";
+    QTest::newRow("unknown option") << line("--colour red") << "unknown option --colour";
+    QTest::newRow("a value without its option") << line("hard") << "hard needs a value";
+    QTest::newRow("table with a side")
+        << line("--table --red hard")
+        << "--table plays every pair of its own; it takes no --red, --blue or --json";
+    QTest::newRow("table as JSON")
+        << line("--json --table")
+        << "--table plays every pair of its own; it takes no --red, --blue or --json";
+}
+
+// A bad command line plays nothing: it says what is wrong and how to do it right, and exits
+// with status 2.
 void TestDuel::badCommandLine()
 {
-    const Run run = RunDuel({"--red", "expert"});
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    const Run run = RunDuel(arguments);
     QCOMPARE(run.status, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY(run.err.contains("bad value for --red: expert"));
-    QVERIFY(run.err.contains("usage: quabble-duel"));
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("quabble-duel: ") + error);
+    QVERIFY2(lines.value(1).startsWith(QLatin1String("usage: quabble-duel")), run.err.constData());
+}
+
+void TestDuel::strengthTable()
+{
+    const QStringList arguments = {"--table", "--matches", "2", "--minutes",  "1",     "--seed",
+                                   "3",       "--balls",   "2", "--friction", "medium"};
+    const Run run = RunDuel(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("2 matches of 1 minutes on each side, seed 3: "
+                                               "quabble-duel --red R --blue B --matches 2 "
+                                               "--minutes 1 --seed 3 --balls 2 --friction medium "
+                                               "--json"));
+    QCOMPARE(lines.takeFirst(), QString());
+    QCOMPARE(lines.takeFirst(), QStringLiteral("| Stronger | Weaker | Its side | Won | Lost | "
+                                               "Drawn | Won of all | Won of decided | Its goals "
+                                               "| Their goals | Goal difference a minute |"));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|"));
+    QCOMPARE(lines.takeLast(), QString());
+
+    // Each level against idle, against the levels below it and against the masher, on both
+    // sides; each row the duel it names.
+    const char* const pairs[][2] = {
+        {"easy", "idle"},   {"normal", "idle"},   {"hard", "idle"},
+        {"normal", "easy"}, {"hard", "normal"},   {"hard", "easy"},
+        {"easy", "masher"}, {"normal", "masher"}, {"hard", "masher"},
+    };
+    QCOMPARE(lines.size(), 2 * qsizetype(std::size(pairs)));
+    duel::Options options = *duel::ParseArguments(Strings(arguments)).options;
+    for (qsizetype i = 0; i != lines.size(); ++i) {
+        const bool red = i % 2 == 0;
+        const QString stronger = QLatin1String(pairs[i / 2][0]);
+        const QString weaker = QLatin1String(pairs[i / 2][1]);
+        options.red = (red ? stronger : weaker).toStdString();
+        options.blue = (red ? weaker : stronger).toStdString();
+        const duel::Result result = duel::Play(options);
+        const int won = red ? result.red_wins : result.blue_wins;
+        const int lost = red ? result.blue_wins : result.red_wins;
+        const qint64 goals = red ? result.red_goals : result.blue_goals;
+        const qint64 against = red ? result.blue_goals : result.red_goals;
+        const QString expected =
+            QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 % | %8 % | %9 | %10 | %11 |")
+                .arg(stronger, weaker, red ? QStringLiteral("red") : QStringLiteral("blue"))
+                .arg(won)
+                .arg(lost)
+                .arg(result.draws)
+                .arg(50 * won)
+                .arg(won + lost != 0 ? 100 * won / (won + lost) : 0)
+                .arg(goals)
+                .arg(against)
+                .arg(QString::asprintf("%+.2f", double(goals - against) / 2));
+        QCOMPARE(lines[i], expected);
+    }
 }
 
 void TestDuel::levelsInOrder_data()
