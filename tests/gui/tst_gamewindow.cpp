@@ -13,6 +13,7 @@
 #include "stylesheet.h"
 #include "testsupport/frames.h"
 #include "testsupport/gamewindow.h"
+#include "testsupport/shownmatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,21 +56,6 @@ Game MakeRollingGame(const Controls& controls = TwoPlayers())
     balls.front().SetSpeed(3, 0);
     return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
-
-// The window as the menu shows it: a child of another dialog, in that dialog's place, deleted
-// when it closes.
-struct Shown
-{
-    explicit Shown(const Game& game) : window(new QtMainDialog(game, &host))
-    {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        host.show();
-        host.ShowChildInPlace(window);
-    }
-
-    QtHideAndShowDialog host;
-    QPointer<QtMainDialog> window;
-};
 
 // F2 ends the process, so its cases run in a child copy of this binary.
 constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAMEWINDOW_EXIT_SCENARIO";
@@ -144,8 +130,8 @@ void TestGameWindow::fixedSizeAndCentred()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    Shown shown(MakeGame(ArenaOfSize(width, height), TwoPlayers()));
-    QtMainDialog& window = *shown.window;
+    ShownMatch shown(MakeGame(ArenaOfSize(width, height), TwoPlayers()));
+    QtMainDialog& window = *shown.m_window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(window.size(), QSize(width, height));
@@ -162,8 +148,8 @@ void TestGameWindow::fixedSizeAndCentred()
 void TestGameWindow::backgroundCoversEverything()
 {
     const Game game = MakeGame(DefaultArena(), TwoPlayers());
-    Shown shown(game);
-    const QImage frame = Frame(*shown.window);
+    ShownMatch shown(game);
+    const QImage frame = Frame(*shown.m_window);
     QCOMPARE(frame.size(), QSize(640, 400));
 
     // Everything but the sprites (with room for the heading lines) and the counters.
@@ -214,8 +200,8 @@ void TestGameWindow::countersAtTheTop_data()
 void TestGameWindow::countersAtTheTop()
 {
     QFETCH(int, width);
-    Shown shown(MakeGame(ArenaOfSize(width, 400), TwoPlayers()));
-    const QImage frame = Frame(*shown.window);
+    ShownMatch shown(MakeGame(ArenaOfSize(width, 400), TwoPlayers()));
+    const QImage frame = Frame(*shown.m_window);
 
     // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
     bool red_counter = false;
@@ -248,16 +234,16 @@ void TestGameWindow::countersFollowTheScore()
     balls.front().SetSpeed(-15, 0);
     const Game game(settings, TwoPlayers(), CreatePlayers(settings), balls,
                     CreateObstacles(settings));
-    Shown shown(game);
+    ShownMatch shown(game);
     const QRect red_counter(120, 0, 80, 20);
     const QRect blue_counter(440, 0, 80, 20);
-    const QImage before = Frame(*shown.window);
+    const QImage before = Frame(*shown.m_window);
 
-    QVERIFY(EndCountdown(*shown.window));
-    QVERIFY(PlayFrames(*shown.window, 1));
+    QVERIFY(EndCountdown(*shown.m_window));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
     // The window plays its own copy of the match: the goal is not the test's.
     QCOMPARE(game.GetScore(), std::make_pair(0, 0));
-    const QImage after = Frame(*shown.window);
+    const QImage after = Frame(*shown.m_window);
 
     QCOMPARE(after.copy(red_counter), before.copy(red_counter));
     QVERIFY(after.copy(blue_counter) != before.copy(blue_counter));
@@ -269,15 +255,15 @@ void TestGameWindow::countdownThenTicks()
 {
     QElapsedTimer clock;
     clock.start();
-    Shown shown(MakeRollingGame());
-    const QRect start = BoxOfHue(Frame(*shown.window), Hue::green);
+    ShownMatch shown(MakeRollingGame());
+    const QRect start = BoxOfHue(Frame(*shown.m_window), Hue::green);
     QVERIFY(!start.isEmpty());
 
     qint64 first_move = -1;
     QRect moved;
     while (clock.elapsed() < 5000) {
         QTest::qWait(10);
-        moved = BoxOfHue(Frame(*shown.window), Hue::green);
+        moved = BoxOfHue(Frame(*shown.m_window), Hue::green);
         if (moved != start) {
             first_move = clock.elapsed();
             break;
@@ -289,7 +275,7 @@ void TestGameWindow::countdownThenTicks()
     QVERIFY(moved.left() > start.left());
 
     // And it keeps going.
-    QTRY_VERIFY(BoxOfHue(Frame(*shown.window), Hue::green).left() > moved.left());
+    QTRY_VERIFY(BoxOfHue(Frame(*shown.m_window), Hue::green).left() > moved.left());
 }
 
 void TestGameWindow::keysDuringCountdown_data()
@@ -312,8 +298,8 @@ void TestGameWindow::keysDuringCountdown()
     QFETCH(bool, closes);
     QFETCH(bool, red_moves);
 
-    Shown shown(MakeRollingGame(TwoPlayers(accelerate_red)));
-    const QPointer<QtMainDialog> window = shown.window;
+    ShownMatch shown(MakeRollingGame(TwoPlayers(accelerate_red)));
+    const QPointer<QtMainDialog> window = shown.m_window;
     QSignalSpy closing(window.data(), &QtHideAndShowDialog::close_me);
     const QImage start = Frame(*window);
     const QRect red_start = BoxOfHue(start, Hue::red);
@@ -328,7 +314,7 @@ void TestGameWindow::keysDuringCountdown()
 
     QCOMPARE(window->isVisible(), !closes);
     QCOMPARE(closing.count(), closes ? 1 : 0);
-    QCOMPARE(shown.host.isVisible(), closes);
+    QCOMPARE(shown.m_host.isVisible(), closes);
 
     if (closes) {
         // Gone for good, as when the menu opened it: no timer of it is left to tick the match.

@@ -7,7 +7,6 @@
 
 #include "arena.h"
 #include "game.h"
-#include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "sprite.h"
@@ -15,19 +14,18 @@
 #include "testsupport/frames.h"
 #include "testsupport/gamewindow.h"
 #include "testsupport/onscreen.h"
+#include "testsupport/shownmatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeySequence>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <map>
 #include <vector>
 
-using tamo::QtHideAndShowDialog;
 using namespace tamo::qbbl;
 using namespace testsupport;
 
@@ -55,26 +53,6 @@ Game MakeGame()
     balls.front().SetSpeed(3, 0);
     return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
-
-// The window as the menu shows it.
-struct Shown
-{
-    explicit Shown(const Game& game) : window(new QtMainDialog(game, &host))
-    {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        host.show();
-        host.ShowChildInPlace(window);
-    }
-    ~Shown()
-    {
-        if (window != nullptr) {
-            window->close();
-        }
-    }
-
-    QtHideAndShowDialog host;
-    QPointer<QtMainDialog> window;
-};
 
 int Key(const QString& name)
 {
@@ -191,8 +169,8 @@ void TestHeldKeys::heldKeys()
         last_frame = std::max(last_frame, parts[0].toInt());
     }
 
-    Shown shown(MakeGame());
-    QtMainDialog& window = *shown.window;
+    ShownMatch shown(MakeGame());
+    QtMainDialog& window = *shown.m_window;
     QVERIFY(window.isVisible());
     const double red_before = window.GetGame().GetPlayers()[0].m_angle;
     const double blue_before = window.GetGame().GetPlayers()[1].m_angle;
@@ -257,8 +235,8 @@ void TestHeldKeys::heldKeys()
 // on.
 void TestHeldKeys::inactiveWindowWaits()
 {
-    Shown shown(MakeGame());
-    QtMainDialog& window = *shown.window;
+    ShownMatch shown(MakeGame());
+    QtMainDialog& window = *shown.m_window;
     QTRY_VERIFY(window.isActiveWindow());
     QVERIFY(EndCountdown(window));
     QVERIFY(PlayFrames(window, 2));
@@ -302,8 +280,8 @@ void TestHeldKeys::inactiveWindowWaits()
 // toggle nothing.
 void TestHeldKeys::pauseKey()
 {
-    Shown shown(MakeGame());
-    QtMainDialog& window = *shown.window;
+    ShownMatch shown(MakeGame());
+    QtMainDialog& window = *shown.m_window;
     QTRY_VERIFY(window.isActiveWindow());
     QVERIFY(EndCountdown(window));
     const QImage running = Frame(window);

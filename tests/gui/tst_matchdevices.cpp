@@ -17,6 +17,7 @@
 #include "testsupport/frames.h"
 #include "testsupport/gamewindow.h"
 #include "testsupport/onscreen.h"
+#include "testsupport/shownmatch.h"
 #include "virtualpad.h"
 
 #include <QFile>
@@ -87,27 +88,6 @@ bool Knocked(const Game& game)
         return event.kind == FrameEvent::Kind::discs_met;
     });
 }
-
-struct Shown
-{
-    Shown(const Game& game, PlayDevices& devices, bool sound)
-        : window(new QtMainDialog(game, &host))
-    {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->UseDevices(&devices, sound);
-        host.show();
-        host.ShowChildInPlace(window);
-    }
-    ~Shown()
-    {
-        if (window) {
-            window->close();
-        }
-    }
-
-    QtHideAndShowDialog host;
-    QPointer<QtMainDialog> window;
-};
 
 int Left(QWidget& window, Hue hue)
 {
@@ -186,13 +166,13 @@ void TestMatchDevices::matchStartedBeforeTheDevices()
 {
     const QString& file = m_file;
     PlayDevices devices;
-    Shown shown(Quiet(), devices, true);
+    ShownMatch shown(Quiet(), devices, true);
     QVERIFY(devices.GetSound() == nullptr);
     devices.Start();
     QTRY_VERIFY_WITH_TIMEOUT(devices.GetSound() != nullptr && devices.GetSound()->IsOpen(), 10000);
     WriteOn(file, 100);
     const qint64 asked = FramesWritten(file);
-    QVERIFY(EndCountdown(*shown.window));
+    QVERIFY(EndCountdown(*shown.m_window));
     WriteOn(file, 400);
     const qint64 whistle = FirstSound(file, 0);
     QVERIFY2(whistle >= asked,
@@ -213,21 +193,21 @@ void TestMatchDevices::deviceOpenOnlyInAMatch()
     QFETCH(bool, sound);
     Sound* const device = m_devices->GetSound();
     {
-        Shown shown(Quiet(), *m_devices, sound);
+        ShownMatch shown(Quiet(), *m_devices, sound);
         if (sound) {
             QTRY_VERIFY(device->IsOpen());
         } else {
             QTest::qWait(300);
             QVERIFY(!device->IsOpen());
         }
-        QVERIFY(EndCountdown(*shown.window));
-        QVERIFY(PlayFrames(*shown.window, 5));
+        QVERIFY(EndCountdown(*shown.m_window));
+        QVERIFY(PlayFrames(*shown.m_window, 5));
         QCOMPARE(device->IsOpen(), sound);
     }
     QTRY_VERIFY(!device->IsOpen());
 
     // Another match opens it again.
-    Shown again(Quiet(), *m_devices, true);
+    ShownMatch again(Quiet(), *m_devices, true);
     QTRY_VERIFY(device->IsOpen());
 }
 
@@ -254,24 +234,24 @@ void TestMatchDevices::heldAPushesRed()
 
     VirtualPad pad;
     QTRY_VERIFY(m_devices->HasPadPlayer(0));
-    Shown shown(Quiet(), *m_devices, false);
-    QVERIFY(EndCountdown(*shown.window));
-    QVERIFY(PlayFrames(*shown.window, 1));
-    const int red_start = Left(*shown.window, Hue::red);
-    const int blue_start = Left(*shown.window, Hue::blue);
+    ShownMatch shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.m_window));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
+    const int red_start = Left(*shown.m_window, Hue::red);
+    const int blue_start = Left(*shown.m_window, Hue::blue);
 
     pad.Press(SDL_CONTROLLER_BUTTON_A);
-    QVERIFY(PlayFrames(*shown.window, 1 + held_frames));
+    QVERIFY(PlayFrames(*shown.m_window, 1 + held_frames));
     pad.Release(SDL_CONTROLLER_BUTTON_A);
-    QVERIFY(PlayFrames(*shown.window, 1));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
     // Red (facing right) now moves at one pixel a frame per push; blue has not moved.
-    const int before = Left(*shown.window, Hue::red);
-    QVERIFY(PlayFrames(*shown.window, 3));
-    const int speed = (Left(*shown.window, Hue::red) - before) / 3;
+    const int before = Left(*shown.m_window, Hue::red);
+    QVERIFY(PlayFrames(*shown.m_window, 3));
+    const int speed = (Left(*shown.m_window, Hue::red) - before) / 3;
     QVERIFY2(speed >= least_pushes && speed <= most_pushes,
              qPrintable(QStringLiteral("%1 pixels a frame").arg(speed)));
     QVERIFY(before > red_start);
-    QCOMPARE(Left(*shown.window, Hue::blue), blue_start);
+    QCOMPARE(Left(*shown.m_window, Hue::blue), blue_start);
 }
 
 void TestMatchDevices::twoPadsMoveBoth()
@@ -279,64 +259,64 @@ void TestMatchDevices::twoPadsMoveBoth()
     VirtualPad red;
     VirtualPad blue;
     QTRY_VERIFY(m_devices->HasPadPlayer(0) && m_devices->HasPadPlayer(1));
-    Shown shown(Quiet(), *m_devices, false);
-    QVERIFY(EndCountdown(*shown.window));
-    QVERIFY(PlayFrames(*shown.window, 1));
-    const int red_start = Left(*shown.window, Hue::red);
-    const int blue_start = Left(*shown.window, Hue::blue);
+    ShownMatch shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.m_window));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
+    const int red_start = Left(*shown.m_window, Hue::red);
+    const int blue_start = Left(*shown.m_window, Hue::blue);
 
     red.Press(SDL_CONTROLLER_BUTTON_A);
     blue.Press(SDL_CONTROLLER_BUTTON_A);
-    QVERIFY(PlayFrames(*shown.window, 1));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
     red.Release(SDL_CONTROLLER_BUTTON_A);
     blue.Release(SDL_CONTROLLER_BUTTON_A);
-    QVERIFY(PlayFrames(*shown.window, 10));
+    QVERIFY(PlayFrames(*shown.m_window, 10));
     // Facing each other: red goes right, blue left.
-    QVERIFY(Left(*shown.window, Hue::red) > red_start);
-    QVERIFY(Left(*shown.window, Hue::blue) < blue_start);
+    QVERIFY(Left(*shown.m_window, Hue::red) > red_start);
+    QVERIFY(Left(*shown.m_window, Hue::blue) < blue_start);
 }
 
 void TestMatchDevices::pulledPadLeavesTheKeyboard()
 {
     auto pad = std::make_unique<VirtualPad>();
     QTRY_VERIFY(m_devices->HasPadPlayer(0));
-    Shown shown(Quiet(), *m_devices, false);
-    QVERIFY(EndCountdown(*shown.window));
+    ShownMatch shown(Quiet(), *m_devices, false);
+    QVERIFY(EndCountdown(*shown.m_window));
     pad->Press(SDL_CONTROLLER_BUTTON_A);
-    QVERIFY(PlayFrames(*shown.window, 2));
+    QVERIFY(PlayFrames(*shown.m_window, 2));
     // Pulled out while A is down: the push stops repeating, at whatever speed it had.
     pad.reset();
-    QVERIFY(PlayFrames(*shown.window, 40));
-    int before = Left(*shown.window, Hue::red);
-    QVERIFY(PlayFrames(*shown.window, 5));
-    const int speed = (Left(*shown.window, Hue::red) - before) / 5;
+    QVERIFY(PlayFrames(*shown.m_window, 40));
+    int before = Left(*shown.m_window, Hue::red);
+    QVERIFY(PlayFrames(*shown.m_window, 5));
+    const int speed = (Left(*shown.m_window, Hue::red) - before) / 5;
     QCOMPARE(speed, 1);
 
     // The keyboard steers red as before.
-    SendKeyPress(*shown.window, Qt::Key_W);
-    QVERIFY(PlayFrames(*shown.window, 1));
-    before = Left(*shown.window, Hue::red);
-    QVERIFY(PlayFrames(*shown.window, 5));
-    QCOMPARE((Left(*shown.window, Hue::red) - before) / 5, 2);
+    SendKeyPress(*shown.m_window, Qt::Key_W);
+    QVERIFY(PlayFrames(*shown.m_window, 1));
+    before = Left(*shown.m_window, Hue::red);
+    QVERIFY(PlayFrames(*shown.m_window, 5));
+    QCOMPARE((Left(*shown.m_window, Hue::red) - before) / 5, 2);
 }
 
 void TestMatchDevices::backClosesTheMatch()
 {
     VirtualPad pad;
     QTRY_VERIFY(m_devices->HasPadPlayer(0));
-    Shown shown(Quiet(), *m_devices, false);
-    QSignalSpy closed(shown.window.data(), &QtHideAndShowDialog::close_me);
-    QVERIFY(EndCountdown(*shown.window));
+    ShownMatch shown(Quiet(), *m_devices, false);
+    QSignalSpy closed(shown.m_window.data(), &QtHideAndShowDialog::close_me);
+    QVERIFY(EndCountdown(*shown.m_window));
     // B turns in a match; it does not close it.
     pad.Press(SDL_CONTROLLER_BUTTON_B);
-    QVERIFY(PlayFrames(*shown.window, 2));
+    QVERIFY(PlayFrames(*shown.m_window, 2));
     pad.Release(SDL_CONTROLLER_BUTTON_B);
-    QVERIFY(PlayFrames(*shown.window, 2));
+    QVERIFY(PlayFrames(*shown.m_window, 2));
     QCOMPARE(closed.count(), 0);
     pad.Press(SDL_CONTROLLER_BUTTON_BACK);
-    QVERIFY(PlayFrames(*shown.window, 1));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(shown.host.isVisible());
+    QVERIFY(shown.m_host.isVisible());
 }
 
 void TestMatchDevices::soundsFollowTheMatch_data()
@@ -362,13 +342,13 @@ void TestMatchDevices::soundsFollowTheMatch()
     // The same match played alongside, to know the frame of the event.
     Game model = scene();
     const qint64 before = FramesWritten(m_file);
-    Shown shown(scene(), *m_devices, sound);
+    ShownMatch shown(scene(), *m_devices, sound);
     if (sound) {
         QTRY_VERIFY(m_devices->GetSound()->IsOpen());
         WriteOn(m_file, 200);
     }
     const qint64 start_asked = FramesWritten(m_file);
-    QVERIFY(EndCountdown(*shown.window));
+    QVERIFY(EndCountdown(*shown.m_window));
     if (sound) {
         WriteOn(m_file, 400);
     }
@@ -379,9 +359,9 @@ void TestMatchDevices::soundsFollowTheMatch()
         ++frames;
     } while (!happened(model) && frames < 100);
     QVERIFY(happened(model));
-    QVERIFY(PlayFrames(*shown.window, frames - 1));
+    QVERIFY(PlayFrames(*shown.m_window, frames - 1));
     const qint64 event_asked = FramesWritten(m_file);
-    QVERIFY(PlayFrames(*shown.window, 1));
+    QVERIFY(PlayFrames(*shown.m_window, 1));
     if (!sound) {
         // No device was opened: nothing at all was played.
         QTest::qWait(300);
