@@ -3,9 +3,6 @@
 
 #include "arena.h"
 
-#include "collision.h"
-
-#include <cmath>
 #include <cstdint>
 
 namespace tamo::qbbl {
@@ -14,6 +11,9 @@ namespace {
 
 constexpr int sprite_size = 32;
 constexpr int half_size = sprite_size / 2;
+// Steps of the twenty headings (headings.h).
+constexpr int heading_right = 5;
+constexpr int heading_left = 15;
 
 // The full colour at each disc's rim.
 struct Colour
@@ -38,23 +38,24 @@ std::vector<SpritePlayer> CreatePlayers(const ArenaSettings& settings)
     if (settings.formation == Formation::line) {
         const int q = w / 4;
         // Blue stands half a sprite lower than red.
-        players.emplace_back(q - half_size, h / 2 - half_size, half_pi, sprite_size, red_player.red,
-                             red_player.green, red_player.blue);
-        players.emplace_back(3 * q - half_size, h / 2, three_half_pi, sprite_size, blue_player.red,
+        players.emplace_back(q - half_size, h / 2 - half_size, heading_right, sprite_size,
+                             red_player.red, red_player.green, red_player.blue);
+        players.emplace_back(3 * q - half_size, h / 2, heading_left, sprite_size, blue_player.red,
                              blue_player.green, blue_player.blue);
         return players;
     }
 
-    // Opposite points of an ellipse around the centre; every non-line value except
-    // circle_inward turns the players away from each other.
+    // The left and right ends of an ellipse around the centre, its radii a quarter of the
+    // arena's sides; every non-line value except circle_inward turns the players away from
+    // each other. Exact values, not sin and cos of the placing angles: those give the ends
+    // with rounding errors in their last bits, and different ones on different machines.
     const bool inward = settings.formation == Formation::circle_inward;
-    const double a0 = three_half_pi;
-    const double a1 = a0 + pi;
-    const auto x_of = [w](double a) { return std::sin(a) * (w * 0.5 * 0.5) + w * 0.5 - half_size; };
-    const auto y_of = [h](double a) { return h * 0.5 - std::cos(a) * (h * 0.5 * 0.5) - half_size; };
-    players.emplace_back(x_of(a0), y_of(a0), inward ? a0 + pi : a0 + 0.0, sprite_size,
+    const double centre_x = w * 0.5 - half_size;
+    const double radius_x = w * 0.5 * 0.5;
+    const double y = h * 0.5 - half_size;
+    players.emplace_back(centre_x - radius_x, y, inward ? heading_right : heading_left, sprite_size,
                          red_player.red, red_player.green, red_player.blue);
-    players.emplace_back(x_of(a1), y_of(a1), inward ? a1 + pi : a1 + 0.0, sprite_size,
+    players.emplace_back(centre_x + radius_x, y, inward ? heading_left : heading_right, sprite_size,
                          blue_player.red, blue_player.green, blue_player.blue);
     return players;
 }

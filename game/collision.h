@@ -11,15 +11,10 @@ inline constexpr double three_half_pi = 4.71238898038469;
 inline constexpr double two_pi = 6.283185307179586;
 
 // Bearing of the vector (dx, dy): radians clockwise from straight up, in [0, 2pi).
-// The zero vector has bearing pi.
+// The zero vector has bearing pi. The collisions do without it: it calls atan2, whose last
+// bits differ between C libraries and CPUs.
 [[nodiscard]] double GetAngle(double dx, double dy);
 
 [[nodiscard]] double GetDistance(double dx, double dy);
-
-// Two parties of equal mass swap the parts of their speeds along the contact line (bearing
-// phi, from the first party towards the second) and keep the parts across it. Speeds are
-// given and returned as bearing and length.
-void DoPerfectElasticCollision(double phi, double& angle1, double& speed1, double& angle2,
-                               double& speed2);
 
 } // namespace tamo::qbbl

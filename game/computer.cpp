@@ -392,8 +392,8 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
         return hands;
     }
     const double want = GetAngle(error.x, error.y);
-    const double off = std::remainder(want - me.m_angle, two_pi); // clockwise positive
-    const double along_facing = Dot(error, Heading(me.m_angle));
+    const double off = std::remainder(want - me.GetBearing(), two_pi); // clockwise positive
+    const double along_facing = Dot(error, Heading(me.GetBearing()));
     hands.push = std::abs(off) < 0.55 && along_facing > 0.5;
     // Turning goes clockwise only: a small miss the other way is better pushed through.
     hands.turn = off > 0.16 || off < -0.55;

@@ -3,6 +3,9 @@
 
 #include "sprite.h"
 
+#include "collision.h"
+#include "headings.h"
+
 #include <cmath>
 
 namespace tamo::qbbl {
@@ -15,7 +18,11 @@ double WallImpulse(double dx_before, double dy_before, double dx_after, double d
     if (dx_before == dx_after && dy_before == dy_after) {
         return 0.0;
     }
-    return std::hypot(dx_after - dx_before, dy_after - dy_before);
+    // Not hypot, which C libraries round differently: + - * / and sqrt give the same bits
+    // everywhere.
+    const double ddx = dx_after - dx_before;
+    const double ddy = dy_after - dy_before;
+    return std::sqrt(ddx * ddx + ddy * ddy);
 }
 
 } // namespace
@@ -103,10 +110,26 @@ MoveOutcome SpriteBall::Step(Arena& arena, double part)
     return outcome;
 }
 
-SpritePlayer::SpritePlayer(double x, double y, double angle, int size, std::uint8_t red,
-                           std::uint8_t green, std::uint8_t blue)
-    : SpriteMoving(x, y, size, red, green, blue), m_angle(angle)
+namespace {
+
+constexpr int heading_steps = static_cast<int>(heading_count);
+
+constexpr std::int32_t WrapHeading(long long step)
 {
+    return static_cast<std::int32_t>(((step % heading_steps) + heading_steps) % heading_steps);
+}
+
+} // namespace
+
+SpritePlayer::SpritePlayer(double x, double y, int heading, int size, std::uint8_t red,
+                           std::uint8_t green, std::uint8_t blue)
+    : SpriteMoving(x, y, size, red, green, blue), m_heading(WrapHeading(heading))
+{
+}
+
+double SpritePlayer::GetBearing() const
+{
+    return m_heading * (two_pi / heading_steps);
 }
 
 MoveOutcome SpritePlayer::Step(Arena& arena, double part)
@@ -144,13 +167,14 @@ MoveOutcome SpritePlayer::Step(Arena& arena, double part)
 
 void SpritePlayer::Accelerate()
 {
-    m_dx += std::sin(m_angle);
-    m_dy -= std::cos(m_angle);
+    const HeadingVector unit = HeadingUnit(m_heading);
+    m_dx += unit.x;
+    m_dy += unit.y;
 }
 
 void SpritePlayer::Turn()
 {
-    m_angle += 0.3141592653589793;
+    m_heading = WrapHeading(m_heading + 1LL);
 }
 
 } // namespace tamo::qbbl

@@ -91,7 +91,6 @@ struct SpriteMoving : Sprite
     void ApplyFriction(const Arena& arena);
     virtual void SetSpeed(double dx, double dy);
 
-    [[nodiscard]] double GetDirection() const; // bearing of the speed, in [0, 2pi)
     [[nodiscard]] double GetSpeed() const;
 
     // Elastic exchange with another moving sprite if they overlap, a push apart of half the
@@ -113,15 +112,22 @@ struct SpriteBall : SpriteMoving
 
 struct SpritePlayer : SpriteMoving
 {
-    SpritePlayer(double x, double y, double angle, int size, std::uint8_t red, std::uint8_t green,
+    // HEADING is a step of the twenty (any integer; taken modulo twenty).
+    SpritePlayer(double x, double y, int heading, int size, std::uint8_t red, std::uint8_t green,
                  std::uint8_t blue);
 
     MoveOutcome Step(Arena& arena, double part) override;
 
     void Accelerate(); // one pixel per frame more in the facing direction
-    void Turn();       // 18 degrees clockwise; the bearing is never wrapped
+    void Turn();       // one step, 18 degrees clockwise
 
-    double m_angle; // facing bearing, radians clockwise from straight up
+    // The facing direction: the step 0 to 19, clockwise from straight up.
+    [[nodiscard]] int GetHeading() const { return m_heading; }
+    // The same as a bearing, radians clockwise from straight up, in [0, 2pi); for drawing and
+    // reading only: the moves take the heading's exact unit vector.
+    [[nodiscard]] double GetBearing() const;
+
+    std::int32_t m_heading;
 };
 
 } // namespace tamo::qbbl

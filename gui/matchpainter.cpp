@@ -5,12 +5,12 @@
 
 #include "discpixmap.h"
 #include "game.h"
+#include "headings.h"
 #include "sprite.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
-#include <cmath>
 
 namespace tamo::qbbl {
 
@@ -46,9 +46,10 @@ void MatchPainter::PaintPlayer(QPainter& painter, const SpritePlayer& player)
     const double r = player.m_size * 0.5;
     const double cx = player.m_x + r;
     const double cy = player.m_y + r;
+    // The direction the player pushes in, from the same table.
+    const HeadingVector facing = HeadingUnit(player.GetHeading());
     painter.drawLine(static_cast<int>(cx), static_cast<int>(cy),
-                     static_cast<int>(cx + std::sin(player.m_angle) * r),
-                     static_cast<int>(cy - std::cos(player.m_angle) * r));
+                     static_cast<int>(cx + facing.x * r), static_cast<int>(cy + facing.y * r));
 }
 
 void MatchPainter::Paint(QPainter& painter, const Game& game)

@@ -3,12 +3,16 @@
 
 #include "testsupport/matchwatch.h"
 
+#include "headings.h"
+
 #include <cmath>
 #include <cstdio>
 
 namespace tamo::qbbl {
 
 namespace {
+
+constexpr int heading_steps = static_cast<int>(heading_count);
 
 std::string Number(double value)
 {
@@ -23,7 +27,7 @@ std::string CheckMoving(const SpriteMoving& sprite, const Game& game)
         return " has a position that is not finite";
     }
     if (!std::isfinite(sprite.m_dx) || !std::isfinite(sprite.m_dy) ||
-        !std::isfinite(sprite.GetSpeed()) || !std::isfinite(sprite.GetDirection())) {
+        !std::isfinite(sprite.GetSpeed())) {
         return " has a speed that is not finite";
     }
     const double x_max = game.GetWidth() - sprite.m_size;
@@ -52,8 +56,9 @@ std::string MatchWatch::Check(const Game& game)
     const auto& players = game.GetPlayers();
     for (std::size_t i = 0; i != players.size(); ++i) {
         const SpritePlayer& player = players[i];
-        if (!std::isfinite(player.m_angle)) {
-            return Describe("player", i, player, game) + " has a bearing that is not finite";
+        if (player.GetHeading() < 0 || player.GetHeading() >= heading_steps) {
+            return Describe("player", i, player, game) + " has heading " +
+                   std::to_string(player.GetHeading()) + ", not a step of the twenty";
         }
         if (std::string fault = CheckMoving(player, game); !fault.empty()) {
             return Describe("player", i, player, game) + fault;

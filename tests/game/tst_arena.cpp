@@ -66,48 +66,48 @@ private slots:
 void TstArena::players_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     QTest::addColumn<int>("formation");
     QTest::addColumn<QPointF>("red");
-    QTest::addColumn<double>("red_bearing");
+    QTest::addColumn<int>("red_heading");
     QTest::addColumn<QPointF>("blue");
-    QTest::addColumn<double>("blue_bearing");
+    QTest::addColumn<int>("blue_heading");
 
-    // Height 400 throughout; the digits are those of the standard sine and cosine.
+    // Headings are steps of 18 degrees clockwise from straight up: 5 faces right, 15 left.
+    // The circle's ends are exact, with no rounding in their last bits.
     QTest::newRow("circle inward")
-        << 640 << 1 << QPointF(144, 184.00000000000003) << 7.853981633974483
-        << QPointF(464, 183.99999999999997) << 10.995574287564276;
+        << 640 << 400 << 1 << QPointF(144, 184) << 5 << QPointF(464, 184) << 15;
     QTest::newRow("circle outward")
-        << 640 << 2 << QPointF(144, 184.00000000000003) << 4.71238898038469
-        << QPointF(464, 183.99999999999997) << 7.853981633974483;
+        << 640 << 400 << 2 << QPointF(144, 184) << 15 << QPointF(464, 184) << 5;
     QTest::newRow("formation 5 is outward")
-        << 640 << 5 << QPointF(144, 184.00000000000003) << 4.71238898038469
-        << QPointF(464, 183.99999999999997) << 7.853981633974483;
-    QTest::newRow("line: blue 16 lower") << 640 << 0 << QPointF(144, 184) << 1.5707963267948966
-                                         << QPointF(464, 200) << 4.71238898038469;
+        << 640 << 400 << 5 << QPointF(144, 184) << 15 << QPointF(464, 184) << 5;
+    QTest::newRow("line: blue 16 lower")
+        << 640 << 400 << 0 << QPointF(144, 184) << 5 << QPointF(464, 200) << 15;
     QTest::newRow("line, width 641: quarter truncated")
-        << 641 << 0 << QPointF(144, 184) << 1.5707963267948966 << QPointF(464, 200)
-        << 4.71238898038469;
+        << 641 << 400 << 0 << QPointF(144, 184) << 5 << QPointF(464, 200) << 15;
     QTest::newRow("circle inward, width 641: no truncation")
-        << 641 << 1 << QPointF(144.25, 184.00000000000003) << 7.853981633974483
-        << QPointF(464.75, 183.99999999999997) << 10.995574287564276;
+        << 641 << 400 << 1 << QPointF(144.25, 184) << 5 << QPointF(464.75, 184) << 15;
+    QTest::newRow("circle inward, height 401: no truncation")
+        << 640 << 401 << 1 << QPointF(144, 184.5) << 5 << QPointF(464, 184.5) << 15;
 }
 
 void TstArena::players()
 {
     QFETCH(int, width);
+    QFETCH(int, height);
     QFETCH(int, formation);
     QFETCH(QPointF, red);
-    QFETCH(double, red_bearing);
+    QFETCH(int, red_heading);
     QFETCH(QPointF, blue);
-    QFETCH(double, blue_bearing);
+    QFETCH(int, blue_heading);
 
     const std::vector<SpritePlayer> players =
-        CreatePlayers(MakeSettings(width, 400, 1, 0, formation));
+        CreatePlayers(MakeSettings(width, height, 1, 0, formation));
     QCOMPARE(players.size(), 2u);
     CheckSprite(players[0], red, 0xffff0000);
     CheckSprite(players[1], blue, 0xff0000ff);
-    QCOMPARE_EXACT(players[0].m_angle, red_bearing);
-    QCOMPARE_EXACT(players[1].m_angle, blue_bearing);
+    QCOMPARE(players[0].GetHeading(), red_heading);
+    QCOMPARE(players[1].GetHeading(), blue_heading);
     for (const SpritePlayer& player : players) {
         QCOMPARE_EXACT(player.m_dx, 0.0);
         QCOMPARE_EXACT(player.m_dy, 0.0);

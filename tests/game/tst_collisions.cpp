@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QTest>
+#include <cmath>
 
 using namespace tamo::qbbl;
 
@@ -39,6 +40,8 @@ private slots:
     void movingPair_data();
     void movingPair();
     void movingPairScoresInItsMove();
+    void exchangeAtAnyAngle_data();
+    void exchangeAtAnyAngle();
     void obstacle_data();
     void obstacle();
 };
@@ -160,7 +163,7 @@ void TstCollisions::movingPair()
 
     Arena arena = OpenArena();
     SpriteBall a(a_position.x(), a_position.y(), 32, 0, 255, 0);
-    SpritePlayer b(b_position.x(), b_position.y(), 0.0, 32, 255, 0, 0);
+    SpritePlayer b(b_position.x(), b_position.y(), 0, 32, 255, 0, 0);
     a.SetSpeed(a_speed.x(), a_speed.y());
     b.SetSpeed(b_speed.x(), b_speed.y());
     a.Collide(b, arena);
@@ -180,7 +183,7 @@ void TstCollisions::movingPairScoresInItsMove()
 {
     Arena arena = OpenArena();
     // The player pushes the ball 6 pixels to the left, through the left goal mouth.
-    SpritePlayer player(20, 200, 0.0, 32, 255, 0, 0);
+    SpritePlayer player(20, 200, 0, 32, 255, 0, 0);
     SpriteBall ball(0, 200, 32, 0, 255, 0);
     player.Collide(ball, arena);
 
@@ -188,6 +191,62 @@ void TstCollisions::movingPairScoresInItsMove()
     QCOMPARE(arena.goals_left, 1);
     QCOMPARE_EXACT(ball.m_x, 0.0);
     QCOMPARE_NEAR(ball.m_dx, 6.0, 1e-12);
+}
+
+void TstCollisions::exchangeAtAnyAngle_data()
+{
+    QTest::addColumn<QPointF>("offset"); // of B from A
+    QTest::addColumn<QPointF>("a_speed");
+    QTest::addColumn<QPointF>("b_speed");
+
+    QTest::newRow("B up-right, A chasing") << QPointF(20, -20) << QPointF(3, -1) << QPointF(0, 0);
+    QTest::newRow("B below-left, both closing")
+        << QPointF(-10, 27) << QPointF(-0.5, 2) << QPointF(1.25, -3);
+    QTest::newRow("glancing, at 18 degrees")
+        << QPointF(9.270509831248424, -28.531695488854606) << QPointF(0, -5) << QPointF(0, 0);
+    QTest::newRow("fast and nearly head-on")
+        << QPointF(31, 0.001) << QPointF(40, 7) << QPointF(-40, -7);
+}
+
+// Wherever B stands, the pair swaps the parts of the speeds along the line of the centres and
+// keeps the parts across it; the push apart is equal and opposite, so momentum is kept too.
+void TstCollisions::exchangeAtAnyAngle()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(QPointF, a_speed);
+    QFETCH(QPointF, b_speed);
+
+    // Far from the walls, no friction; the moves after the bounce are checked through the
+    // speeds they carry.
+    Arena arena = OpenArena();
+    arena.width = 100000;
+    arena.height = 100000;
+    SpriteBall a(5000, 5000, 32, 0, 255, 0);
+    SpriteBall b(5000 + offset.x(), 5000 + offset.y(), 32, 0, 255, 0);
+    a.SetSpeed(a_speed.x(), a_speed.y());
+    b.SetSpeed(b_speed.x(), b_speed.y());
+    const Contact contact = a.Collide(b, arena);
+
+    const double d = std::hypot(offset.x(), offset.y());
+    const QPointF n = offset / d;
+    const QPointF t(-n.y(), n.x());
+    const auto dot = [](QPointF u, QPointF v) { return u.x() * v.x() + u.y() * v.y(); };
+    const double push = (32 - d) * 0.5;
+    const QPointF a_after(a.m_dx, a.m_dy);
+    const QPointF b_after(b.m_dx, b.m_dy);
+    constexpr double tolerance = 1e-12;
+
+    QVERIFY(contact.bounced);
+    QCOMPARE_NEAR(contact.impulse, dot(a_speed - b_speed, n), tolerance);
+    QCOMPARE_NEAR(a_after.x() + b_after.x(), a_speed.x() + b_speed.x(), tolerance);
+    QCOMPARE_NEAR(a_after.y() + b_after.y(), a_speed.y() + b_speed.y(), tolerance);
+    QCOMPARE_NEAR(dot(a_after, t), dot(a_speed, t), tolerance);
+    QCOMPARE_NEAR(dot(b_after, t), dot(b_speed, t), tolerance);
+    QCOMPARE_NEAR(dot(a_after, n), dot(b_speed, n) - push, tolerance);
+    QCOMPARE_NEAR(dot(b_after, n), dot(a_speed, n) + push, tolerance);
+    // Each then moved by its new speed.
+    QCOMPARE_NEAR(a.m_x, 5000 + a_after.x(), 1e-9);
+    QCOMPARE_NEAR(b.m_y, 5000 + offset.y() + b_after.y(), 1e-9);
 }
 
 void TstCollisions::obstacle_data()
@@ -211,6 +270,12 @@ void TstCollisions::obstacle_data()
         << QPointF(100, 70) << QPointF(2, 0) << QPointF(100, 70) << QPointF(2, 0);
     QTest::newRow("from the left")
         << QPointF(70, 100) << QPointF(3, 0) << QPointF(67, 100) << QPointF(-3, 0);
+    // 30 apart along (0.6, -0.8): a speed of 5 straight in goes straight back out...
+    QTest::newRow("at a 3-4-5 slant")
+        << QPointF(118, 76) << QPointF(-3, 4) << QPointF(121, 72) << QPointF(3, -4);
+    // ...and a part of 1 across that line stays.
+    QTest::newRow("at a 3-4-5 slant, with a part across")
+        << QPointF(118, 76) << QPointF(-2.2, 4.6) << QPointF(121.8, 72.6) << QPointF(3.8, -3.4);
     QTest::newRow("at rest inside: not pushed out")
         << QPointF(100, 90) << QPointF(0, 0) << QPointF(100, 90) << QPointF(0, 0);
     QTest::newRow("touching: no bounce, no move")

@@ -41,8 +41,8 @@ std::vector<double> State(const Game& game)
 {
     std::vector<double> state;
     for (const auto& player : game.GetPlayers()) {
-        state.insert(state.end(),
-                     {player.m_x, player.m_y, player.m_dx, player.m_dy, player.m_angle});
+        state.insert(state.end(), {player.m_x, player.m_y, player.m_dx, player.m_dy,
+                                   static_cast<double>(player.GetHeading())});
     }
     for (const auto& ball : game.GetBalls()) {
         state.insert(state.end(), {ball.m_x, ball.m_y, ball.m_dx, ball.m_dy});
@@ -92,9 +92,9 @@ void TestComputer::onlyItsOwnControls()
     std::vector<bool> turned(pilots.size(), false);
     std::vector<bool> pushed(pilots.size(), false);
     for (int frame = 0; frame != 20 * frames_per_second; ++frame) {
-        std::vector<double> angles;
+        std::vector<int> headings;
         for (const auto& player : match.GetGame().GetPlayers()) {
-            angles.push_back(player.m_angle);
+            headings.push_back(player.GetHeading());
         }
         match.Frame();
         for (const int control : match.GetActed()) {
@@ -105,7 +105,7 @@ void TestComputer::onlyItsOwnControls()
         // Only a turn changes where a player faces: nobody turned the person's player.
         for (std::size_t i = 0; i != pilots.size(); ++i) {
             if (!pilots[i]) {
-                QCOMPARE(match.GetGame().GetPlayers()[i].m_angle, angles[i]);
+                QCOMPARE(match.GetGame().GetPlayers()[i].GetHeading(), headings[i]);
             }
         }
     }
@@ -181,24 +181,27 @@ void TestComputer::peopleKeepTheirControls()
     }
     QCOMPARE(State(pressed.GetGame()), State(untouched.GetGame()));
 
-    const double before = pressed.GetGame().GetPlayers()[0].m_angle;
+    const int before = pressed.GetGame().GetPlayers()[0].GetHeading();
     // A person's press acts at once, before the next frame.
     pressed.Press(PlayerControl(0, 1), keyboard);
-    QCOMPARE(pressed.GetGame().GetPlayers()[0].m_angle, before + pi / 10);
-    // Held for two seconds: the first press, then the repeat at its own pace.
+    QCOMPARE(pressed.GetGame().GetPlayers()[0].GetHeading(), (before + 1) % 20);
+    // Held for two seconds: the first press, then the repeat at its own pace. The headings
+    // wrap after twenty turns, so the turns are counted as they act, the first press with them.
+    int turns = 0;
     for (int frame = 0; frame != 2 * frames_per_second; ++frame) {
         pressed.Frame();
+        const std::vector<int>& acted = pressed.GetActed();
+        turns += static_cast<int>(std::count(acted.begin(), acted.end(), PlayerControl(0, 1)));
     }
-    const int turns = qRound((pressed.GetGame().GetPlayers()[0].m_angle - before) / (pi / 10));
     QVERIFY2(turns > 1 && turns <= 1 + 2 * repeats_per_second, qPrintable(QString::number(turns)));
     // The window loses the keyboard: the person's keys let go, the computer plays on.
     pressed.ReleasePeople();
     pressed.Frame();
-    const double let_go = pressed.GetGame().GetPlayers()[0].m_angle;
+    const int let_go = pressed.GetGame().GetPlayers()[0].GetHeading();
     for (int frame = 0; frame != frames_per_second; ++frame) {
         pressed.Frame();
     }
-    QCOMPARE(pressed.GetGame().GetPlayers()[0].m_angle, let_go);
+    QCOMPARE(pressed.GetGame().GetPlayers()[0].GetHeading(), let_go);
 }
 
 void TestComputer::seedDecidesTheMatch_data()

@@ -9,13 +9,13 @@
 #include <QList>
 #include <QPointF>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace tamo::qbbl;
 
 namespace {
-
-constexpr double turn_step = 0.3141592653589793;
 
 Controls MakeControls(const std::vector<int>& accel, const std::vector<int>& turn, int n_names)
 {
@@ -44,7 +44,7 @@ ArenaSettings MakeSettings(int width, int height, double friction)
 // Both players at rest, facing straight up, far from each other and from the ball.
 std::vector<SpritePlayer> UprightPlayers()
 {
-    return {SpritePlayer(100, 100, 0.0, 32, 255, 0, 0), SpritePlayer(400, 100, 0.0, 32, 0, 0, 255)};
+    return {SpritePlayer(100, 100, 0, 32, 255, 0, 0), SpritePlayer(400, 100, 0, 32, 0, 0, 255)};
 }
 
 std::vector<SpriteBall> OneBall(double x, double y, double dx, double dy)
@@ -70,8 +70,8 @@ Game MakeGame(double ball_x, double ball_y, double ball_dx, double ball_dy)
 // the obstacles.
 Game Crowd()
 {
-    std::vector<SpritePlayer> players{SpritePlayer(100, 100, 0.0, 32, 255, 0, 0),
-                                      SpritePlayer(125, 100, 0.0, 32, 0, 0, 255)};
+    std::vector<SpritePlayer> players{SpritePlayer(100, 100, 0, 32, 255, 0, 0),
+                                      SpritePlayer(125, 100, 0, 32, 0, 0, 255)};
     players[0].SetSpeed(1, 0.5);
     std::vector<SpriteBall> balls{SpriteBall(150, 100, 32, 0, 255, 0),
                                   SpriteBall(170, 120, 32, 0, 255, 0)};
@@ -200,8 +200,8 @@ Game Situation(const QString& name)
                     OneBall(134, 100, 0, 0), Posts(640, 400));
     }
     if (name == QLatin1String("players meet")) {
-        std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0.0, 32, 255, 0, 0),
-                                          SpritePlayer(134, 300, 0.0, 32, 0, 0, 255)};
+        std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0, 32, 255, 0, 0),
+                                          SpritePlayer(134, 300, 0, 32, 0, 0, 255)};
         players[0].SetSpeed(3, 0);
         players[1].SetSpeed(-2, 0);
         return Game(MakeSettings(640, 400, 1.0), DefaultControls(), players,
@@ -234,6 +234,10 @@ private slots:
     void pinnedFrames_data();
     void pinnedFrames();
     void ballHitInAFrameMovesTwice();
+    void bounceInOpenField_data();
+    void bounceInOpenField();
+    void goalsCountedOnce_data();
+    void goalsCountedOnce();
     void pressKey_data();
     void pressKey();
     void press_data();
@@ -385,12 +389,12 @@ void TstGame::copyIsAnIndependentMatch()
 
     QCOMPARE(copy.GetScore(), std::make_pair(0, 1));
     QCOMPARE_EXACT(copy.GetPlayers()[0].m_y, 99.0);
-    QCOMPARE_EXACT(copy.GetPlayers()[1].m_angle, turn_step);
+    QCOMPARE(copy.GetPlayers()[1].GetHeading(), 1);
     QCOMPARE(game.GetScore(), std::make_pair(0, 0));
     QCOMPARE_EXACT(game.GetBalls()[0].m_x, 1.0);
     QCOMPARE_EXACT(game.GetPlayers()[0].m_y, 100.0);
     QCOMPARE_EXACT(game.GetPlayers()[0].m_dy, 0.0);
-    QCOMPARE_EXACT(game.GetPlayers()[1].m_angle, 0.0);
+    QCOMPARE(game.GetPlayers()[1].GetHeading(), 0);
 
     // Played on, the original goes where the copy went, and a copy assigned over another
     // match takes its score too.
@@ -442,100 +446,28 @@ void TstGame::pinnedFrames_data()
     QTest::addColumn<int>("red_goals");
     QTest::addColumn<int>("blue_goals");
 
-    // Every disc of the busy match stays below 16 pixels a frame for its first 45 frames, which
-    // hold bounces of approaching discs off each other, the walls and an obstacle: these rows
-    // are the frames of one step as the game has always played them, to the last bit.
-    QTest::newRow("busy keys, 22 frames")
-        << QStringLiteral("busy") << 22
-        << QList<double>{216.91166782300306,    200.54220364376081,  6.3291640157151496,
-                         2.3813897456273123,    344.734817016546,    166.0216219074519,
-                         -0.027148396828508226, -6.8537662950500176, 274.44466930209097,
-                         180.96372553309303,    -13.555330697909046, -3.0362744669069732,
-                         313.19694929602423,    197.03560312450767,  2.8761399969666348,
-                         8.0359387957073167}
-        << 0 << 0;
-    QTest::newRow("busy keys, 45 frames")
-        << QStringLiteral("busy") << 45
-        << QList<double>{411.28506113105146,  336.48738954114555,  16.050949760110022,
-                         -1.5281705102710119, 246.6118937994612,   60.289700703811171,
-                         -7.5989448824580865, 11.410726545262277,  10.323261364491653,
-                         192.41915821990384,  -1.3140249354654796, 13.828929511608674,
-                         373.98711097778835,  363.30888620211908,  -5.3610582484683427,
-                         3.3448249978263629}
-        << 0 << 0;
-    // From frame 46 on some frames are played in sub-steps.
-    QTest::newRow("busy keys, 200 frames")
-        << QStringLiteral("busy") << 200
-        << QList<double>{155.02890736093639,  322.740699274289,    -13.932511571185019,
-                         -5.0877925594373403, 258.55776463900452,  160.02654699001005,
-                         0.36966258666843221, -18.973911382935867, 341.12204232908078,
-                         341.7059675772627,   8.3595365685336738,  10.641893104103668,
-                         506.07012705243915,  334.09241757577922,  -5.9958748792682917,
-                         -1.9945636720130107}
-        << 0 << 0;
-    QTest::newRow("busy keys, 1000 frames") << QStringLiteral("busy") << 1000
-                                            << QList<double>{510.15644250419996,
-                                                             62.246183955667192,
-                                                             -41.091682183421312,
-                                                             -13.41713412130173,
-                                                             327.84571375610705,
-                                                             211.67219786816693,
-                                                             -9.5815587462129805,
-                                                             3.2092098186009794,
-                                                             106.38385947348522,
-                                                             38.885116589042276,
-                                                             -1.4322848896818112,
-                                                             11.665534976712683,
-                                                             0,
-                                                             134.22457051103532,
-                                                             22.547151508662552,
-                                                             2.3512271382626069}
-                                            << 4 << 13;
-    // The crowd starts with discs inside each other and parting.
-    QTest::newRow("crowd, 1 frame")
-        << QStringLiteral("crowd") << 1
-        << QList<double>{97.013232480636546,  101.05180765665341,   -3.5880907674271136,
-                         0.49662689098806645, 126.74403022861112,   99.771848047994339,
-                         -2.8284635616770886, -0.11370986581703035, 165.62973697033888,
-                         91.047094936417125,  3.8600180209435111,   -8.0888602211523519,
-                         174.11783634020205,  127.11886813187482,   3.7060527061818318,
-                         7.3069813186873391}
-        << 0 << 0;
-    QTest::newRow("crowd, 2 frames")
-        << QStringLiteral("crowd") << 2
-        << QList<double>{89.471732566824286,  102.04029203979223,   -3.5580682317466277,
-                         0.44267174293568023, 122.09407691712541,   99.510906012680493,
-                         -1.639340774827776,  -0.13250895254714104, 169.48975499128238,
-                         82.95823471526478,   3.4740162188491599,   -7.2799741990371167,
-                         177.82388904638387,  134.42584945056217,   3.3354474355636485,
-                         6.5762831868186051}
-        << 0 << 0;
-    QTest::newRow("crowd, 3 frames")
-        << QStringLiteral("crowd") << 3
-        << QList<double>{85.913664335077655,  102.48296378272792,   -3.2022614085719652,
-                         0.39840456864211221, 120.45473614229763,   99.378397060133352,
-                         -1.4754066973449984, -0.11925805729242694, 172.96377121013154,
-                         75.678260516227667,  3.1266145969642438,   -6.5519767791334056,
-                         181.15933648194752,  141.00213263738078,   3.0019026920072838,
-                         5.9186548681367448}
-        << 0 << 0;
+    // Canaries: this build's exact bits, which every machine now gives (the model uses only
+    // + - * / and sqrt, without contraction). Any change to how a frame is computed changes
+    // them, however small; they are then regenerated, and the invariants below say whether
+    // the change is sound. The busy match has frames in sub-steps and goals; the crowd starts
+    // with discs inside each other and parting.
+    QTest::newRow("busy keys, 1000 frames")
+        << QStringLiteral("busy") << 1000
+        << QList<double>{532.65997239682929,  310.47344825526534,  1.1962832516890041,
+                         -11.991240943990274, 467.79670186137366,  206.20721647251924,
+                         0.9458396258432562,  -6.0172465211727335, 229.12661850531492,
+                         188.99941042832074,  11.049869238977468,  -6.2938207159390114,
+                         467.89290983650511,  335.74018729056894,  0.60695265698839007,
+                         -32.259812709430989}
+        << 6 << 2;
     QTest::newRow("crowd, 10 frames")
         << QStringLiteral("crowd") << 10
-        << QList<double>{69.207367296454052,   104.56145276787542,   -1.5316317047096044,
-                         0.19055567012735949,  112.75749366464115,   98.756224078239001,
-                         -0.70568244957935111, -0.05704075910299021, 189.27541648754647,
-                         41.496394548208542,   1.4954500692227477,   -3.1337901823314933,
-                         196.82035588513298,   171.87993856275108,   1.435800751688739,
-                         2.8308742755997147}
-        << 0 << 0;
-    QTest::newRow("crowd, 40 frames")
-        << QStringLiteral("crowd") << 40
-        << QList<double>{54.540326669494853,    106.3862307134229,      -0.064927642013684089,
-                         0.008077875572608792,  105.99981613296923,     98.209996725681833,
-                         -0.029914696412160581, -0.0024180238472733379, 203.59597857400283,
-                         11.486942681098929,    0.063393860577104569,   -0.13284499562053312,
-                         210.56971083285526,    198.9886409240064,      0.060865256916511797,
-                         0.1200040394741856}
+        << QList<double>{69.207367296454052,   104.56145276787541,    -1.5316317047096044,
+                         0.19055567012735894,  112.75749366464115,    98.756224078239015,
+                         -0.70568244957935089, -0.057040759102988552, 189.27541648754658,
+                         41.496394548208556,   1.4954500692227497,    -3.1337901823314929,
+                         196.82035588513293,   171.87993856275108,    1.4358007516887363,
+                         2.8308742755997156}
         << 0 << 0;
 }
 
@@ -581,6 +513,162 @@ void TstGame::ballHitInAFrameMovesTwice()
     const SpritePlayer& red = game.GetPlayers()[0];
     QCOMPARE_NEAR(red.m_x, 103.0, 1e-12);
     QCOMPARE_NEAR(red.m_dx, -0.5, 1e-12);
+}
+
+void TstGame::bounceInOpenField_data()
+{
+    QTest::addColumn<QString>("target"); // "ball" or "player", 100 pixels right of the ball
+    QTest::addColumn<QPointF>("speed");
+    QTest::addColumn<double>("offset"); // of the target below the ball
+    QTest::addColumn<QPointF>("target_speed");
+
+    QTest::newRow("head-on into a ball at rest")
+        << QStringLiteral("ball") << QPointF(3, 0) << 0.0 << QPointF(0, 0);
+    QTest::newRow("glancing from above")
+        << QStringLiteral("ball") << QPointF(3, 0) << 20.0 << QPointF(0, 0);
+    QTest::newRow("glancing from below, at a slant")
+        << QStringLiteral("ball") << QPointF(2.5, -1.5) << -50.0 << QPointF(0, 0);
+    QTest::newRow("fast and glancing: a frame in sub-steps")
+        << QStringLiteral("ball") << QPointF(40, 0) << 15.0 << QPointF(0, 0);
+    QTest::newRow("into a player at rest")
+        << QStringLiteral("player") << QPointF(5, 0) << -10.0 << QPointF(0, 0);
+    QTest::newRow("both moving") << QStringLiteral("ball") << QPointF(3, 0.5) << 10.0
+                                 << QPointF(-2, 1);
+}
+
+// Two discs meet far from everything else, with no friction: momentum is kept across the
+// bounce, and a target at rest takes the ball's speed along the line of the centres while the
+// ball keeps its part across that line. Only what a frame must give, whatever the order and
+// the means of finding the contact within it.
+void TstGame::bounceInOpenField()
+{
+    QFETCH(QString, target);
+    QFETCH(QPointF, speed);
+    QFETCH(double, offset);
+    QFETCH(QPointF, target_speed);
+
+    const ArenaSettings settings = MakeSettings(2400, 2400, 1.0);
+    std::vector<SpritePlayer> players = UprightPlayers();
+    std::vector<SpriteBall> balls = OneBall(1000, 1200, speed.x(), speed.y());
+    SpriteMoving* target_start = nullptr;
+    if (target == QLatin1String("ball")) {
+        balls.emplace_back(1100, 1200 + offset, 32, 0, 255, 0);
+        target_start = &balls.back();
+    } else {
+        players[1].m_x = 1100;
+        players[1].m_y = 1200 + offset;
+        target_start = &players[1];
+    }
+    target_start->SetSpeed(target_speed.x(), target_speed.y());
+    Game game(settings, DefaultControls(), players, balls, CreateObstacles(settings));
+    const SpriteMoving& ball = game.GetBalls()[0];
+    const SpriteMoving& hit = target == QLatin1String("ball")
+                                  ? static_cast<const SpriteMoving&>(game.GetBalls()[1])
+                                  : game.GetPlayers()[1];
+
+    const auto momentum = [&game] {
+        QPointF sum;
+        const auto add = [&sum](const SpriteMoving& sprite) {
+            sum += QPointF(sprite.m_dx, sprite.m_dy);
+        };
+        std::for_each(game.GetPlayers().begin(), game.GetPlayers().end(), add);
+        std::for_each(game.GetBalls().begin(), game.GetBalls().end(), add);
+        return sum;
+    };
+    const QPointF before = momentum();
+    bool met = false;
+    for (int frame = 0; frame != 100 && !met; ++frame) {
+        game.Tick();
+        for (const FrameEvent& event : game.GetEvents()) {
+            QVERIFY2(event.kind == FrameEvent::Kind::discs_met,
+                     qPrintable(Describe(game.GetEvents()).join(", ")));
+            met = true;
+        }
+    }
+    QVERIFY(met);
+
+    const double tolerance = 1e-12 * (1.0 + std::abs(speed.x()) + std::abs(speed.y()));
+    const QPointF after = momentum();
+    QCOMPARE_NEAR(after.x(), before.x(), tolerance);
+    QCOMPARE_NEAR(after.y(), before.y(), tolerance);
+    if (!target_speed.isNull()) {
+        return;
+    }
+    // A target at rest moves off along the line of the centres at the contact.
+    const double hit_speed = std::hypot(hit.m_dx, hit.m_dy);
+    QVERIFY(hit_speed > 0.0);
+    const QPointF n(hit.m_dx / hit_speed, hit.m_dy / hit_speed);
+    const QPointF t(-n.y(), n.x());
+    const auto dot = [](QPointF u, QPointF v) { return u.x() * v.x() + u.y() * v.y(); };
+    const QPointF ball_after(ball.m_dx, ball.m_dy);
+    QCOMPARE_NEAR(dot(ball_after, t), dot(speed, t), tolerance);
+    // All of the ball's part along the line went over, and none came back but a push apart.
+    QVERIFY2(dot(speed, n) > 0.0, "the ball did not close in along the line it was hit on");
+    QVERIFY2(
+        hit_speed >= dot(speed, n) - tolerance,
+        qPrintable(QStringLiteral("the target took %1 of %2").arg(hit_speed).arg(dot(speed, n))));
+    QVERIFY2(dot(ball_after, n) <= tolerance,
+             qPrintable(QStringLiteral("the ball kept %1 along the line").arg(dot(ball_after, n))));
+}
+
+void TstGame::goalsCountedOnce_data()
+{
+    QTest::addColumn<int>("n_balls");
+    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<double>("friction");
+    QTest::addColumn<int>("formation");
+
+    QTest::newRow("default arena") << 1 << 0 << 1.0 << int(Formation::circle_inward);
+    QTest::newRow("two balls and obstacles") << 2 << 2 << 1.0 << int(Formation::circle_inward);
+    QTest::newRow("friction Low") << 1 << 0 << 0.999 << int(Formation::circle_inward);
+}
+
+// In long busy play, fast balls included, every goal shows as one event of its frame, by a
+// ball, and raises that side's score by exactly one: a score never moves without an event,
+// and an event never counts twice. (A ball may score twice in a frame: kicked back through
+// the mouth it has just crossed.)
+void TstGame::goalsCountedOnce()
+{
+    QFETCH(int, n_balls);
+    QFETCH(int, n_obstacles);
+    QFETCH(double, friction);
+    QFETCH(int, formation);
+
+    ArenaSettings settings = DefaultArena();
+    settings.n_balls = n_balls;
+    settings.n_obstacles = n_obstacles;
+    settings.friction = friction;
+    settings.formation = static_cast<Formation>(formation);
+    Game game = MakeGame(settings, DefaultControls());
+
+    constexpr int frames = 20000;
+    int goals = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const std::pair<int, int> before = game.GetScore();
+        PlayBusyKeys(game, frame, frame);
+        int red = 0;
+        int blue = 0;
+        for (const FrameEvent& event : game.GetEvents()) {
+            const bool goal = event.kind == FrameEvent::Kind::goal_red ||
+                              event.kind == FrameEvent::Kind::goal_blue;
+            QVERIFY(!goal || event.first.kind == DiscKind::ball);
+            red += event.kind == FrameEvent::Kind::goal_red ? 1 : 0;
+            blue += event.kind == FrameEvent::Kind::goal_blue ? 1 : 0;
+        }
+        const std::pair<int, int> after = game.GetScore();
+        QVERIFY2(after.first - before.first == red && after.second - before.second == blue,
+                 qPrintable(QStringLiteral("frame %1: score %2:%3 to %4:%5, goal events %6:%7")
+                                .arg(frame)
+                                .arg(before.first)
+                                .arg(before.second)
+                                .arg(after.first)
+                                .arg(after.second)
+                                .arg(red)
+                                .arg(blue)));
+        goals += red + blue;
+    }
+    // The keys keep the balls moving: the check saw goals.
+    QVERIFY2(goals > 0, "no goals in the whole run");
 }
 
 void TstGame::pressKey_data()
@@ -646,10 +734,10 @@ void TstGame::pressKey()
     const SpritePlayer& blue = game.GetPlayers()[1];
     QCOMPARE_EXACT(red.m_dx, 0.0);
     QCOMPARE_EXACT(red.m_dy, red_accelerates ? -1.0 : 0.0);
-    QCOMPARE_EXACT(red.m_angle, red_turns ? turn_step : 0.0);
+    QCOMPARE(red.GetHeading(), red_turns ? 1 : 0);
     QCOMPARE_EXACT(blue.m_dx, 0.0);
     QCOMPARE_EXACT(blue.m_dy, blue_accelerates ? -1.0 : 0.0);
-    QCOMPARE_EXACT(blue.m_angle, blue_turns ? turn_step : 0.0);
+    QCOMPARE(blue.GetHeading(), blue_turns ? 1 : 0);
     // Keys act on speeds only; positions change with the next frame.
     QCOMPARE_EXACT(red.m_y, 100.0);
 
@@ -670,18 +758,18 @@ void TstGame::press_data()
     QTest::addColumn<int>("player");
     QTest::addColumn<int>("action");
     QTest::addColumn<QPointF>("red_speed");
-    QTest::addColumn<double>("red_angle");
+    QTest::addColumn<int>("red_heading");
     QTest::addColumn<QPointF>("blue_speed");
-    QTest::addColumn<double>("blue_angle");
+    QTest::addColumn<int>("blue_heading");
 
-    QTest::newRow("red pushes") << 0 << int(Action::accelerate) << QPointF(0, -1) << 0.0
-                                << QPointF(0, 0) << 0.0;
-    QTest::newRow("red turns") << 0 << int(Action::turn) << QPointF(0, 0) << turn_step
-                               << QPointF(0, 0) << 0.0;
-    QTest::newRow("blue pushes") << 1 << int(Action::accelerate) << QPointF(0, 0) << 0.0
-                                 << QPointF(0, -1) << 0.0;
-    QTest::newRow("blue turns") << 1 << int(Action::turn) << QPointF(0, 0) << 0.0 << QPointF(0, 0)
-                                << turn_step;
+    QTest::newRow("red pushes") << 0 << int(Action::accelerate) << QPointF(0, -1) << 0
+                                << QPointF(0, 0) << 0;
+    QTest::newRow("red turns") << 0 << int(Action::turn) << QPointF(0, 0) << 1 << QPointF(0, 0)
+                               << 0;
+    QTest::newRow("blue pushes") << 1 << int(Action::accelerate) << QPointF(0, 0) << 0
+                                 << QPointF(0, -1) << 0;
+    QTest::newRow("blue turns") << 1 << int(Action::turn) << QPointF(0, 0) << 0 << QPointF(0, 0)
+                                << 1;
 }
 
 // Whatever the keys are bound to (here nothing), a press reaches the player named.
@@ -690,9 +778,9 @@ void TstGame::press()
     QFETCH(int, player);
     QFETCH(int, action);
     QFETCH(QPointF, red_speed);
-    QFETCH(double, red_angle);
+    QFETCH(int, red_heading);
     QFETCH(QPointF, blue_speed);
-    QFETCH(double, blue_angle);
+    QFETCH(int, blue_heading);
 
     Game game(MakeSettings(640, 400, 1.0), MakeControls({0, 0}, {0, 0}, 2), UprightPlayers(),
               OneBall(304, 184, 0, 0), Posts(640, 400));
@@ -701,9 +789,9 @@ void TstGame::press()
     const SpritePlayer& red = game.GetPlayers()[0];
     const SpritePlayer& blue = game.GetPlayers()[1];
     QCOMPARE(QPointF(red.m_dx, red.m_dy), red_speed);
-    QCOMPARE_EXACT(red.m_angle, red_angle);
+    QCOMPARE(red.GetHeading(), red_heading);
     QCOMPARE(QPointF(blue.m_dx, blue.m_dy), blue_speed);
-    QCOMPARE_EXACT(blue.m_angle, blue_angle);
+    QCOMPARE(blue.GetHeading(), blue_heading);
 
     // There is no third player to press for.
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.Press(2, static_cast<Action>(action)));
@@ -937,8 +1025,8 @@ void TstGame::fastFrameInSubSteps()
     QFETCH(QPointF, expected_speed);
     QFETCH(QStringList, expected_events);
 
-    std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0.0, 32, 255, 0, 0),
-                                      SpritePlayer(500, 300, 0.0, 32, 0, 0, 255)};
+    std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0, 32, 255, 0, 0),
+                                      SpritePlayer(500, 300, 0, 32, 0, 0, 255)};
     Game game(MakeSettings(640, 400, friction), DefaultControls(), players,
               OneBall(position.x(), position.y(), speed.x(), speed.y()), Posts(640, 400));
     game.Tick();

@@ -175,7 +175,7 @@ void TstSprites::playerMove()
     QFETCH(QPointF, expected_speed);
 
     Arena arena = MakeArena(width, 400, 0.5, 100.0, 300.0);
-    SpritePlayer player(position.x(), position.y(), 0.0, 32, 255, 0, 0);
+    SpritePlayer player(position.x(), position.y(), 0, 32, 255, 0, 0);
     player.SetSpeed(speed.x(), speed.y());
     player.Move(arena);
 
@@ -205,7 +205,7 @@ void TstSprites::frictionOverFrames()
 
     Arena arena = MakeArena(100000, 100000, friction, 100.0, 300.0);
     SpriteBall ball(1000, 1000, 32, 0, 255, 0);
-    SpritePlayer player(1000, 2000, 0.0, 32, 255, 0, 0);
+    SpritePlayer player(1000, 2000, 0, 32, 255, 0, 0);
     ball.SetSpeed(1, 0);
     player.SetSpeed(0, 1);
     for (int i = 0; i != frames; ++i) {
@@ -223,64 +223,75 @@ void TstSprites::frictionOverFrames()
 
 void TstSprites::accelerate_data()
 {
-    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("heading");
     QTest::addColumn<int>("presses");
     QTest::addColumn<QPointF>("start_speed");
     QTest::addColumn<QPointF>("expected_speed");
 
-    QTest::newRow("up") << 0.0 << 1 << QPointF(0, 0) << QPointF(0, -1);
-    QTest::newRow("right, three times") << half_pi << 3 << QPointF(0, 0) << QPointF(3, 0);
-    QTest::newRow("down") << pi << 2 << QPointF(0, 0) << QPointF(0, 2);
-    QTest::newRow("left") << three_half_pi << 1 << QPointF(0, 0) << QPointF(-1, 0);
-    QTest::newRow("on top of a speed") << half_pi << 1 << QPointF(0.5, 0.25) << QPointF(1.5, 0.25);
-    QTest::newRow("no limit") << half_pi << 100 << QPointF(0, 0) << QPointF(100, 0);
+    // Headings are steps of 18 degrees clockwise from straight up. The unit vectors are exact:
+    // facing right, the vertical speed stays exactly 0.
+    QTest::newRow("up") << 0 << 1 << QPointF(0, 0) << QPointF(0, -1);
+    QTest::newRow("right, three times") << 5 << 3 << QPointF(0, 0) << QPointF(3, 0);
+    QTest::newRow("down") << 10 << 2 << QPointF(0, 0) << QPointF(0, 2);
+    QTest::newRow("left") << 15 << 1 << QPointF(0, 0) << QPointF(-1, 0);
+    QTest::newRow("on top of a speed") << 5 << 1 << QPointF(0.5, 0.25) << QPointF(1.5, 0.25);
+    QTest::newRow("no limit") << 5 << 100 << QPointF(0, 0) << QPointF(100, 0);
+    QTest::newRow("one step: sin and cos of 18 degrees")
+        << 1 << 1 << QPointF(0, 0) << QPointF(0.30901699437494745, -0.95105651629515353);
+    QTest::newRow("a negative heading counts back from twenty")
+        << -5 << 1 << QPointF(0, 0) << QPointF(-1, 0);
+    QTest::newRow("beyond twenty wraps") << 25 << 1 << QPointF(0, 0) << QPointF(1, 0);
 }
 
 void TstSprites::accelerate()
 {
-    QFETCH(double, angle);
+    QFETCH(int, heading);
     QFETCH(int, presses);
     QFETCH(QPointF, start_speed);
     QFETCH(QPointF, expected_speed);
 
-    SpritePlayer player(100, 100, angle, 32, 255, 0, 0);
+    SpritePlayer player(100, 100, heading, 32, 255, 0, 0);
     player.SetSpeed(start_speed.x(), start_speed.y());
     for (int i = 0; i != presses; ++i) {
         player.Accelerate();
     }
-    QCOMPARE_NEAR(player.m_dx, expected_speed.x(), 1e-13);
-    QCOMPARE_NEAR(player.m_dy, expected_speed.y(), 1e-13);
-    QCOMPARE_EXACT(player.m_angle, angle);
+    QCOMPARE_EXACT(player.m_dx, expected_speed.x());
+    QCOMPARE_EXACT(player.m_dy, expected_speed.y());
     QCOMPARE_EXACT(player.m_x, 100.0); // the move comes with the next frame
 }
 
 void TstSprites::turnIsClockwise_data()
 {
     QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("heading");
     QTest::addColumn<QPointF>("facing");
 
-    QTest::newRow("none") << 0 << QPointF(0, -1);
+    QTest::newRow("none") << 0 << 0 << QPointF(0, -1);
     QTest::newRow("one step of 18 degrees")
-        << 1 << QPointF(0.30901699437494745, -0.95105651629515353);
-    QTest::newRow("a quarter: right") << 5 << QPointF(1, 0);
-    QTest::newRow("a half: down") << 10 << QPointF(0, 1);
-    QTest::newRow("three quarters: left") << 15 << QPointF(-1, 0);
-    QTest::newRow("full turn: up again") << 20 << QPointF(0, -1);
+        << 1 << 1 << QPointF(0.30901699437494745, -0.95105651629515353);
+    QTest::newRow("a quarter: right") << 5 << 5 << QPointF(1, 0);
+    QTest::newRow("a half: down") << 10 << 10 << QPointF(0, 1);
+    QTest::newRow("three quarters: left") << 15 << 15 << QPointF(-1, 0);
+    QTest::newRow("full turn: up again, heading 0") << 20 << 0 << QPointF(0, -1);
+    QTest::newRow("many turns") << 20 * 1000 + 7 << 7
+                                << QPointF(0.8090169943749475, 0.5877852522924731);
 }
 
 void TstSprites::turnIsClockwise()
 {
     QFETCH(int, turns);
+    QFETCH(int, heading);
     QFETCH(QPointF, facing);
 
-    SpritePlayer player(100, 100, 0.0, 32, 255, 0, 0);
+    SpritePlayer player(100, 100, 0, 32, 255, 0, 0);
     for (int i = 0; i != turns; ++i) {
         player.Turn();
     }
-    QCOMPARE_NEAR(player.m_angle, turns * (pi / 10), 1e-13); // never wrapped
+    QCOMPARE(player.GetHeading(), heading);
+    QCOMPARE_EXACT(player.GetBearing(), heading * (pi / 10));
     player.Accelerate();
-    QCOMPARE_NEAR(player.m_dx, facing.x(), 1e-13);
-    QCOMPARE_NEAR(player.m_dy, facing.y(), 1e-13);
+    QCOMPARE_EXACT(player.m_dx, facing.x());
+    QCOMPARE_EXACT(player.m_dy, facing.y());
 }
 
 QTEST_APPLESS_MAIN(TstSprites)

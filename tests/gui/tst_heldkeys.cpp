@@ -22,7 +22,6 @@
 #include <QKeySequence>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -31,7 +30,6 @@ using namespace testsupport;
 
 namespace {
 
-constexpr double turn_step = 0.3141592653589793;
 constexpr int countdown_ms = 1000;
 
 // How a desktop repeats the key pressed last, from 600 ms after its press on.
@@ -59,11 +57,12 @@ int Key(const QString& name)
     return QKeySequence::fromString(name)[0].key();
 }
 
-// The turns a player made since the angle was BEFORE.
-int TurnsSince(const QtMainDialog& window, std::size_t player, double before)
+// The turns a player made since its heading was BEFORE; the twenty headings wrap, so fewer
+// than twenty.
+int TurnsSince(const QtMainDialog& window, std::size_t player, int before)
 {
-    return static_cast<int>(
-        std::lround((window.GetGame().GetPlayers()[player].m_angle - before) / turn_step));
+    constexpr int headings = 20;
+    return (window.GetGame().GetPlayers()[player].GetHeading() - before + headings) % headings;
 }
 
 bool AnyTimerRuns(const QObject& window)
@@ -172,8 +171,8 @@ void TestHeldKeys::heldKeys()
     ShownMatch shown(MakeGame());
     QtMainDialog& window = *shown.m_window;
     QVERIFY(window.isVisible());
-    const double red_before = window.GetGame().GetPlayers()[0].m_angle;
-    const double blue_before = window.GetGame().GetPlayers()[1].m_angle;
+    const int red_before = window.GetGame().GetPlayers()[0].GetHeading();
+    const int blue_before = window.GetGame().GetPlayers()[1].GetHeading();
 
     // The key the desktop repeats, and the frame it went down.
     int repeating = 0;
@@ -242,7 +241,7 @@ void TestHeldKeys::inactiveWindowWaits()
     QVERIFY(PlayFrames(window, 2));
     QVERIFY(MiddleIsEmpty(Frame(window)));
     SendKeyPress(window, Qt::Key_D);
-    const double angle = window.GetGame().GetPlayers()[0].m_angle;
+    const int heading = window.GetGame().GetPlayers()[0].GetHeading();
 
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
@@ -272,7 +271,7 @@ void TestHeldKeys::inactiveWindowWaits()
     // D went down before the window lost the keyboard and came up elsewhere: it no longer
     // turns the red player.
     QVERIFY(PlayFrames(window, 40));
-    QCOMPARE(window.GetGame().GetPlayers()[0].m_angle, angle);
+    QCOMPARE(window.GetGame().GetPlayers()[0].GetHeading(), heading);
 }
 
 // Pause stops the match until it is pressed again, whatever the window goes through
@@ -286,7 +285,7 @@ void TestHeldKeys::pauseKey()
     QVERIFY(EndCountdown(window));
     const QImage running = Frame(window);
     QVERIFY(MiddleIsEmpty(running));
-    const double angle = window.GetGame().GetPlayers()[0].m_angle;
+    const int heading = window.GetGame().GetPlayers()[0].GetHeading();
 
     SendKeyPress(window, Qt::Key_Pause);
     for (int i = 0; i != 3; ++i) {
@@ -299,7 +298,7 @@ void TestHeldKeys::pauseKey()
     QVERIFY(ShowsPauseNote(paused));
     SendKeyPress(window, Qt::Key_D);
     SendKeyRelease(window, Qt::Key_D);
-    QCOMPARE(window.GetGame().GetPlayers()[0].m_angle, angle);
+    QCOMPARE(window.GetGame().GetPlayers()[0].GetHeading(), heading);
 
     // Away and back: still paused, and the note still says to press Pause.
     QWidget other;
@@ -318,7 +317,7 @@ void TestHeldKeys::pauseKey()
     QVERIFY(FindFrameTimer(window) == nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(FindFrameTimer(window) != nullptr, 5000);
     SendKeyPress(window, Qt::Key_D);
-    QVERIFY(window.GetGame().GetPlayers()[0].m_angle != angle);
+    QVERIFY(window.GetGame().GetPlayers()[0].GetHeading() != heading);
 }
 
 QTEST_MAIN(TestHeldKeys)

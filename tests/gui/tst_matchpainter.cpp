@@ -4,7 +4,6 @@
 // How the game window paints a match: the disc images, where each sprite lands, the players'
 // heading lines, and which sprite is painted over which.
 
-#include "collision.h"
 #include "discpixmap.h"
 #include "game.h"
 #include "matchpainter.h"
@@ -56,7 +55,7 @@ private slots:
     void discImageMadeOncePerRatio();
     void playerDirectionLine_data();
     void playerDirectionLine();
-    void fullTurnKeepsLineButNotBearing();
+    void fullTurnKeepsLine();
     void drawOrder_data();
     void drawOrder();
 };
@@ -253,38 +252,41 @@ void TstMatchPainter::discImageMadeOncePerRatio()
 
 void TstMatchPainter::playerDirectionLine_data()
 {
-    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("heading");
     QTest::addColumn<QPoint>("on_line");
     QTest::addColumn<QPoint>("off_line");
 
-    // Player at (10, 10), centre (26, 26), line 16 pixels long.
-    QTest::newRow("up") << 0.0 << QPoint(26, 13) << QPoint(13, 26);
-    QTest::newRow("right") << half_pi << QPoint(39, 26) << QPoint(26, 13);
-    QTest::newRow("down") << pi << QPoint(26, 39) << QPoint(39, 26);
-    QTest::newRow("left") << three_half_pi << QPoint(13, 26) << QPoint(26, 39);
+    // Player at (10, 10), centre (26, 26), line 16 pixels long; headings in steps of 18
+    // degrees clockwise from straight up.
+    QTest::newRow("up") << 0 << QPoint(26, 13) << QPoint(13, 26);
+    QTest::newRow("right") << 5 << QPoint(39, 26) << QPoint(26, 13);
+    QTest::newRow("down") << 10 << QPoint(26, 39) << QPoint(39, 26);
+    QTest::newRow("left") << 15 << QPoint(13, 26) << QPoint(26, 39);
 }
 
 void TstMatchPainter::playerDirectionLine()
 {
-    QFETCH(double, angle);
+    QFETCH(int, heading);
     QFETCH(QPoint, on_line);
     QFETCH(QPoint, off_line);
 
-    const QImage canvas = DrawPlayer(SpritePlayer(10, 10, angle, 32, 255, 0, 0));
+    const QImage canvas = DrawPlayer(SpritePlayer(10, 10, heading, 32, 255, 0, 0));
     QCOMPARE(canvas.pixel(on_line), 0xffffffffu);
     QCOMPARE(canvas.pixel(26, 26), 0xffffffffu); // the line starts at the centre
     QCOMPARE(qGreen(canvas.pixel(off_line)), 0); // the disc, red shade only
     QVERIFY(qRed(canvas.pixel(off_line)) > 0);
 }
 
-void TstMatchPainter::fullTurnKeepsLineButNotBearing()
+void TstMatchPainter::fullTurnKeepsLine()
 {
-    SpritePlayer player(10, 10, 1.0, 32, 0, 0, 255);
+    SpritePlayer player(10, 10, 3, 32, 0, 0, 255);
     const QImage before = DrawPlayer(player);
-    for (int i = 0; i != 20; ++i) {
+    player.Turn();
+    QVERIFY(DrawPlayer(player) != before);
+    for (int i = 1; i != 20; ++i) {
         player.Turn();
     }
-    QVERIFY(qAbs(player.m_angle - (1.0 + two_pi)) < 1e-12);
+    QCOMPARE(player.GetHeading(), 3);
     QVERIFY(DrawPlayer(player) == before);
 }
 
@@ -317,8 +319,8 @@ void TstMatchPainter::drawOrder()
     QFETCH(QPointF, obstacle);
     QFETCH(uint, expected);
 
-    const std::vector<SpritePlayer> players{SpritePlayer(red.x(), red.y(), 0.0, 32, 255, 0, 0),
-                                            SpritePlayer(blue.x(), blue.y(), 0.0, 32, 0, 0, 255)};
+    const std::vector<SpritePlayer> players{SpritePlayer(red.x(), red.y(), 0, 32, 255, 0, 0),
+                                            SpritePlayer(blue.x(), blue.y(), 0, 32, 0, 0, 255)};
     const std::vector<SpriteNonMoving> obstacles{
         SpriteNonMoving(0, 150, 32, 255, 255, 255), SpriteNonMoving(50, 150, 32, 255, 255, 255),
         SpriteNonMoving(obstacle.x(), obstacle.y(), 32, 255, 255, 255)};

@@ -308,7 +308,7 @@ void TestPlayersDialog::choicesReachTheMatch()
         const auto& now = window->GetGame().GetPlayers();
         for (std::size_t i = 0; i != 2; ++i) {
             const bool moved = now[i].m_x != at_start[i].m_x || now[i].m_y != at_start[i].m_y ||
-                               now[i].m_angle != at_start[i].m_angle;
+                               now[i].GetHeading() != at_start[i].GetHeading();
             QVERIFY2(moved == moving[step][qsizetype(i)],
                      qPrintable(QStringLiteral("step %1, player %2").arg(step).arg(i + 1)));
         }
