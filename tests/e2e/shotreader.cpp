@@ -8,10 +8,11 @@
 //
 //   shotreader bits SHOT                        "R G B": the bits a channel the file holds
 //   shotreader levels SHOT BITS X,Y...           "R G B" at the screen's levels, a line a point
-//   shotreader nearest BITS R G B                "R G B": the screen's levels nearest to 8-bit R G
-//   B shotreader sprite SHOT X Y W H SCALE HUE     "LEFT TOP": the disc of HUE (red, green, blue)
-//   in
-//                                                the window at X Y W H, in the window's own pixels
+//   shotreader nearest BITS R G B                "R G B": the screen's levels nearest to 8-bit
+//                                                R G B
+//   shotreader sprite SHOT X Y W H SCALE HUE     "LEFT TOP": the disc of HUE (red, green, blue)
+//                                                in the window at X Y W H, in the window's own
+//                                                pixels
 //   shotreader sharp SHOT X Y SIZE SCALE         "DIFFERING TOTAL": screen pixels of the square
 //                                                unlike their SCALE x SCALE block; fails when too
 //                                                few differ for a disc drawn at full resolution
@@ -23,11 +24,17 @@
 //   shotreader same SHOT1 SHOT2                  succeeds when both show the same pixels
 //   shotreader focusmark BEFORE AFTER BITS SCALE "W H X Y": the frame that turned black between
 //                                                the shots, checked to be a focus mark
+//   shotreader start HUE                         "LEFT TOP": where a match in the untouched
+//                                                arena dialog's arena puts the disc of HUE, in
+//                                                the window's own pixels, as drawn; from the
+//                                                game's own model, so the walks copy no numbers
 //
 // Exit status 0 when the answer is there, 1 when it is not (nothing found, not sharp, not the
 // same, no mark), 2 on wrong arguments or an unreadable file.
 
+#include "arena.h"
 #include "focusmark.h"
+#include "sprite.h"
 #include "testsupport/frames.h"
 
 #include <QColor>
@@ -38,6 +45,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 using testsupport::Hue;
 
@@ -48,7 +56,8 @@ using Levels = std::array<int, 3>;
 
 int Usage()
 {
-    std::fputs("usage: shotreader bits|levels|nearest|sprite|heading|note|sharp|same|focusmark ... "
+    std::fputs("usage: shotreader "
+               "bits|levels|nearest|sprite|heading|note|sharp|same|focusmark|start ... "
                "(see shotreader.cpp)\n",
                stderr);
     return 2;
@@ -254,6 +263,34 @@ int FindFocusMark(const QImage& before, const QImage& after, const Bits& bits, i
     return framed ? 0 : 1;
 }
 
+// The first moving disc of the hue, told by its colour as the screenshots tell it.
+template <typename Disc> const Disc* DiscOfHue(const std::vector<Disc>& discs, Hue hue)
+{
+    for (const Disc& disc : discs) {
+        if (testsupport::IsOfHue(qRgb(disc.m_red, disc.m_green, disc.m_blue), hue)) {
+            return &disc;
+        }
+    }
+    return nullptr;
+}
+
+// The window draws a disc at its position's whole pixels, dropping the fraction.
+int Start(Hue hue)
+{
+    const tamo::qbbl::ArenaSettings arena = tamo::qbbl::DefaultArena();
+    const auto players = tamo::qbbl::CreatePlayers(arena);
+    const auto balls = tamo::qbbl::CreateBalls(arena);
+    const tamo::qbbl::Sprite* disc = DiscOfHue(players, hue);
+    if (disc == nullptr) {
+        disc = DiscOfHue(balls, hue);
+    }
+    if (disc == nullptr) {
+        return 1;
+    }
+    std::printf("%d %d\n", static_cast<int>(disc->m_x), static_cast<int>(disc->m_y));
+    return 0;
+}
+
 int Run(const QStringList& args)
 {
     if (args.isEmpty()) {
@@ -359,6 +396,13 @@ int Run(const QStringList& args)
             return 2;
         }
         return FindFocusMark(*before, *after, *bits, scale);
+    }
+    if (command == QLatin1String("start") && args.size() == 2) {
+        const auto hue = ParseHue(args[1]);
+        if (!hue) {
+            return 2;
+        }
+        return Start(*hue);
     }
     return Usage();
 }

@@ -21,7 +21,8 @@
 # and set red_bits, green_bits and blue_bits, the screen's bits a channel. walk.sh gives
 # binary, work, scale, start_timeout, shotreader, soundreader, fail and ok.
 # Between steps: menu, arena and match hold the ids of those windows, win_x win_y win_w win_h
-# the game window's contents on the screen, game_pid the running program.
+# the game window's contents on the screen, game_pid the running program; red_start_x ...
+# blue_start_y where the match puts the discs (read_start_places, which walk.sh calls first).
 # Nothing here runs on its own.
 # shellcheck disable=SC2154,SC2034 # the variables above go between the files
 
@@ -71,9 +72,9 @@ step_match_starts() {
     ok "Alt+S starts a match in a 640x400 window with the keyboard focus"
 
     expect_background
-    expect_sprite "red player" red 144 184
-    expect_sprite "ball" green 304 184
-    expect_sprite "blue player" blue 464 184
+    expect_sprite "red player" red "$red_start_x" "$red_start_y"
+    expect_sprite "ball" green "$green_start_x" "$green_start_y"
+    expect_sprite "blue player" blue "$blue_start_x" "$blue_start_y"
 }
 
 # The red player faces right, towards the ball: W pushes it that way once the countdown is
@@ -243,7 +244,7 @@ step_computer_plays_blue() {
     menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
     ok "Tab, Tab and Space in \"Set players\" give player 2 to the computer"
     start_match_untouched
-    expect_moves "blue player" blue 464 184
+    expect_moves "blue player" blue "$blue_start_x" "$blue_start_y"
     step_escape_ends_the_match
 }
 
@@ -258,8 +259,8 @@ step_two_computers_play() {
     menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
     ok "Tab and Space in \"Set players\" give player 1 to the computer as well"
     start_match_untouched
-    expect_moves "red player" red 144 184
-    expect_moves "blue player" blue 464 184
+    expect_moves "red player" red "$red_start_x" "$red_start_y"
+    expect_moves "blue player" blue "$blue_start_x" "$blue_start_y"
     step_escape_ends_the_match
 }
 
@@ -283,6 +284,17 @@ step_f2_ends_with_1() {
 }
 
 # --- What the steps are made of ---------------------------------------------------------------
+
+# Sets red_start_x, red_start_y, green_start_x (the ball), ..., blue_start_y: where a match in
+# the untouched arena dialog's arena puts each disc in the window, as the game's own model says
+# (shotreader start), so that the walk copies no place from the arena's code.
+read_start_places() {
+    local hue place
+    for hue in red green blue; do
+        place=$("$shotreader" start "$hue") || fail "shotreader cannot tell where the $hue disc starts"
+        read -r "${hue}_start_x" "${hue}_start_y" <<<"$place"
+    done
+}
 
 # Alt+S from the menu, and no key after it.
 start_match_untouched() {
@@ -339,8 +351,7 @@ sprite_of() {
     "$shotreader" sprite "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" "$1"
 }
 
-# Within a pixel: drawing truncates positions, so the blue player's y of 183.99999999999997
-# shows at 183.
+# Within a pixel, as a place read off a screenshot is compared with one the window drew.
 near() {
     local a=$1 b=$2
     ((a - b <= 1 && b - a <= 1))
@@ -397,10 +408,10 @@ expect_background() {
 }
 
 # Waits up to 20 seconds, a screenshot at a time, for the red player to move right of where
-# the match put it, after what the caller did (CAUSE: "W was pressed"); then checks that it
-# went straight right.
+# the match put it by half a disc, after what the caller did (CAUSE: "W was pressed"); then
+# checks that it went straight right.
 expect_red_moves_right() {
-    local cause=$1
+    local cause=$1 half_disc=16
     local deadline=$((SECONDS + 20)) got='' got_x got_y
     while ((SECONDS <= deadline)); do
         sleep 0.3
@@ -408,8 +419,9 @@ expect_red_moves_right() {
         got=$(sprite_of red)
         if [ -n "$got" ]; then
             read -r got_x got_y <<<"$got"
-            if ((got_x >= 160)); then
-                near "$got_y" 184 || fail "the red player went from y 184 to y $got_y instead of straight right"
+            if ((got_x >= red_start_x + half_disc)); then
+                near "$got_y" "$red_start_y" ||
+                    fail "the red player went from y $red_start_y to y $got_y instead of straight right"
                 ok "the red player moved right once $cause, to ($got_x, $got_y)"
                 return 0
             fi

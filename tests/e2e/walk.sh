@@ -101,6 +101,7 @@ fi
 source "$here/steps.sh"
 
 display_start
+read_start_places
 
 # --- The sessions -----------------------------------------------------------------------------
 
