@@ -55,7 +55,10 @@ public:
     };
 
 private:
+    // Keeps its goal, goes for the ball when it may, and steers towards the speed that takes.
     [[nodiscard]] Hands Steer(const Game& game, const Sight& sight);
+    // Where its aim wanders for the next while.
+    void DrawAim();
 
     std::size_t m_player;
     Level m_level;

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "computer/keeper.h"
+#include "computer/pitch.h"
+#include "computer/vector.h"
+
+namespace tamo::qbbl::computer {
+
+// Whether the player leaves its place in goal to play the nearest ball: when the ball is in its
+// own half (or will come to rest beyond the middle) and either its goal can wait that long or
+// the player stands between the ball and its goal with no ball on its way in. KEEPER_DISTANCE
+// is how far the player is from its place in goal.
+[[nodiscard]] bool GoesForBall(const Pitch& pitch, const BallWatch& watch, double keeper_distance,
+                               Vec player);
+
+// How far its aim wanders: across the goal mouth (pixels) and in the shot's direction (radians).
+struct AimWander
+{
+    double across = 0.0;
+    double turn = 0.0;
+};
+
+// The way to send the ball at centre BALL, moving at SPEED: at the point of the other goal
+// mouth from which it comes back to our side clear of our own goal, as far off as the aim
+// wanders, but never back home.
+[[nodiscard]] Vec ShotDirection(const Pitch& pitch, Vec ball, Vec speed, AimWander wander);
+
+// How fast the player means to go to press the ball on in the direction SHOT: with it when
+// behind it in line with the shot, otherwise to that place behind it, round the ball rather
+// than through it.
+[[nodiscard]] Vec Strike(const Pitch& pitch, Vec ball, Vec speed, Vec shot, Vec player);
+
+} // namespace tamo::qbbl::computer
