@@ -4,6 +4,7 @@
 #include "game.h"
 
 #include "keyrepeat.h"
+#include "statehash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,43 @@ void Game::Tick()
             Moving(i).ApplyFriction(m_arena);
         }
     }
+}
+
+std::uint64_t Game::Hash() const
+{
+    StateHash hash;
+    const auto add_sprite = [&hash](const Sprite& sprite) {
+        hash.Add(sprite.m_x);
+        hash.Add(sprite.m_y);
+        hash.Add(sprite.m_size);
+    };
+    const auto add_moving = [&hash, &add_sprite](const SpriteMoving& sprite) {
+        add_sprite(sprite);
+        hash.Add(sprite.m_dx);
+        hash.Add(sprite.m_dy);
+    };
+    // The counts first, so that sprites never shift from one list into another unseen.
+    hash.Add(static_cast<std::int64_t>(m_players.size()));
+    hash.Add(static_cast<std::int64_t>(m_balls.size()));
+    hash.Add(static_cast<std::int64_t>(m_obstacles.size()));
+    for (const SpritePlayer& player : m_players) {
+        add_moving(player);
+        hash.Add(player.m_heading);
+    }
+    for (const SpriteBall& ball : m_balls) {
+        add_moving(ball);
+    }
+    for (const SpriteNonMoving& obstacle : m_obstacles) {
+        add_sprite(obstacle);
+    }
+    hash.Add(m_arena.width);
+    hash.Add(m_arena.height);
+    hash.Add(m_arena.friction);
+    hash.Add(m_arena.goal_top);
+    hash.Add(m_arena.goal_bottom);
+    hash.Add(m_arena.goals_right);
+    hash.Add(m_arena.goals_left);
+    return hash.Value();
 }
 
 void Game::Press(std::size_t player, Action action)

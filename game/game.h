@@ -10,6 +10,7 @@
 #include "sprite.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,12 @@ public:
     [[nodiscard]] const std::vector<SpritePlayer>& GetPlayers() const { return m_players; }
     [[nodiscard]] const std::vector<SpriteBall>& GetBalls() const { return m_balls; }
     [[nodiscard]] const std::vector<SpriteNonMoving>& GetObstacles() const { return m_obstacles; }
+
+    // A hash of everything the next frames depend on: every disc's place, size and speed,
+    // the players' headings, the arena's values and the score, each to the last bit. Equal
+    // on every machine that played the same match. The key bindings and names are left out:
+    // two machines may bind different keys to the same match.
+    [[nodiscard]] std::uint64_t Hash() const;
 
 private:
     // Players first, then balls: the order every frame moves and pairs them in.

@@ -3,6 +3,8 @@
 
 #include "keyrepeat.h"
 
+#include "statehash.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,20 @@ std::int64_t KeyRepeat::RepeatsAfter(std::int64_t frames) const
     }
     // The first repeat at the delay, then one every 1000 / rate ms.
     return 1 + (elapsed_ms - m_delay_ms) * m_rate_milli / 1'000'000;
+}
+
+std::uint64_t KeyRepeat::Hash() const
+{
+    StateHash hash;
+    hash.Add(m_delay_ms);
+    hash.Add(m_rate_milli);
+    hash.Add(static_cast<std::int64_t>(m_held.size()));
+    for (const auto& [control, held] : m_held) {
+        hash.Add(static_cast<std::int64_t>(control));
+        hash.Add(static_cast<std::int64_t>(held.sources.size()));
+        hash.Add(held.frames);
+    }
+    return hash.Value();
 }
 
 std::vector<std::pair<int, int>> KeyRepeat::Step()

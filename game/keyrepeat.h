@@ -70,6 +70,9 @@ public:
     }
 
     [[nodiscard]] bool IsHeld(int control) const { return m_held.count(control) != 0; }
+    // A hash of the delay, the rate and every held control: how long it has been held and by
+    // how many sources (not which: a source is a device of one machine).
+    [[nodiscard]] std::uint64_t Hash() const;
     [[nodiscard]] int GetDelayFrames() const;
 
 private:

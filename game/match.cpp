@@ -3,6 +3,8 @@
 
 #include "match.h"
 
+#include "statehash.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,6 +25,20 @@ Match::Match(const Game& game, const Pilots& pilots, std::uint64_t seed, KeyRepe
 bool Match::IsComputer(std::size_t player) const
 {
     return player < m_computers.size() && m_computers[player].has_value();
+}
+
+std::uint64_t Match::Hash() const
+{
+    StateHash hash;
+    hash.Add(m_game.Hash());
+    hash.Add(m_repeat.Hash());
+    for (const auto& computer : m_computers) {
+        hash.Add(static_cast<std::int64_t>(computer.has_value()));
+        if (computer) {
+            hash.Add(static_cast<std::int64_t>(computer->GetLevel()));
+        }
+    }
+    return hash.Value();
 }
 
 void Match::Press(int control, unsigned source)

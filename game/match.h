@@ -38,6 +38,10 @@ public:
     void Frame();
 
     [[nodiscard]] const Game& GetGame() const { return m_game; }
+    // The game's hash (Game::Hash) with the held controls and their repeats, and which
+    // players the computers steer. The computers' own memory is not in it: what they decide
+    // shows in the game's state from the next frame on.
+    [[nodiscard]] std::uint64_t Hash() const;
     [[nodiscard]] bool IsComputer(std::size_t player) const;
     // The controls that acted since the frame before the last one ended: the presses of people
     // in between, then what the last frame pressed and repeated, in that order.

@@ -9,11 +9,17 @@
 # licence, Qt's licences with a note on where Qt's source is, SDL's licences, and a short
 # read-me. The first run builds Qt and SDL for Windows into a cache outside the clone
 # (scripts/windows/build-qt.sh, about 9,000 CPU-seconds; scripts/windows/build-sdl.sh), later
-# runs reuse it. Also builds the argument-vector probe the Wine tests run.
+# runs reuse it. Also builds the argument-vector probe the Wine tests run, and the game model
+# alone (build-windows/model: no Qt in it) whose state hashes a Wine test compares with Linux's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh play windows
+
+# The model and its state-hash program need no Qt: built first, with the same toolchain.
+cmake -S tests/exact/model -B build-windows/model -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Release
+cmake --build build-windows/model --parallel "$(nproc)"
 
 # Qt's build, when it runs, reports as it goes.
 scripts/windows/build-qt.sh

@@ -229,6 +229,8 @@ private slots:
     void sizesAreChecked();
     void matchesSideBySide();
     void copyIsAnIndependentMatch();
+    void hashSeesEveryChange_data();
+    void hashSeesEveryChange();
     void goals_data();
     void goals();
     void pinnedFrames_data();
@@ -405,6 +407,77 @@ void TstGame::copyIsAnIndependentMatch()
     Game other = MakeGame(304, 184, 0, 0);
     other = copy;
     QCOMPARE(other.GetScore(), std::make_pair(0, 1));
+}
+
+void TstGame::hashSeesEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char* change :
+         {"a player's x by one bit", "a player's speed by one bit", "a player's heading",
+          "a ball's y by one bit", "a ball's speed, 0 to -0", "a ball's size", "an obstacle's x",
+          "the friction", "the score", "one ball more", "the same frame played"}) {
+        QTest::newRow(change) << QString::fromLatin1(change);
+    }
+}
+
+// The state hash sees a change of any value the next frames depend on, to the last bit, and
+// only such changes: a copy, or the same match built again, hashes alike.
+void TstGame::hashSeesEveryChange()
+{
+    QFETCH(QString, change);
+
+    std::vector<SpritePlayer> players = UprightPlayers();
+    std::vector<SpriteBall> balls = OneBall(304, 184, 1.5, 0.0);
+    std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
+    ArenaSettings settings = MakeSettings(640, 400, 1.0);
+    const Game original(settings, DefaultControls(), players, balls, obstacles);
+    QCOMPARE(Game(original).Hash(), original.Hash());
+    QCOMPARE(Game(settings, DefaultControls(), players, balls, obstacles).Hash(), original.Hash());
+
+    const auto next = [](double value) { return std::nextafter(value, 1e9); };
+    if (change == QLatin1String("a player's x by one bit")) {
+        players[1].m_x = next(players[1].m_x);
+    } else if (change == QLatin1String("a player's speed by one bit")) {
+        players[0].m_dy = next(players[0].m_dy);
+    } else if (change == QLatin1String("a player's heading")) {
+        players[0].Turn();
+    } else if (change == QLatin1String("a ball's y by one bit")) {
+        balls[0].m_y = next(balls[0].m_y);
+    } else if (change == QLatin1String("a ball's speed, 0 to -0")) {
+        balls[0].m_dy = -0.0;
+    } else if (change == QLatin1String("a ball's size")) {
+        balls[0].m_size = 31;
+    } else if (change == QLatin1String("an obstacle's x")) {
+        obstacles[3].m_x = next(obstacles[3].m_x);
+    } else if (change == QLatin1String("the friction")) {
+        settings.friction = 0.999;
+    } else if (change == QLatin1String("one ball more")) {
+        balls.emplace_back(100, 300, 32, 0, 255, 0);
+    }
+    const Game changed(settings, DefaultControls(), players, balls, obstacles);
+    if (change == QLatin1String("the score")) {
+        // The ball goes into the left goal; a match built with the discs as they then are,
+        // but no goal, differs in the score alone.
+        Game scored(settings, DefaultControls(), players, OneBall(1, 200, -3, 0), obstacles);
+        scored.Tick();
+        QCOMPARE(scored.GetScore(), std::make_pair(0, 1));
+        const Game without_goal(settings, DefaultControls(), scored.GetPlayers(), scored.GetBalls(),
+                                obstacles);
+        QCOMPARE(State(without_goal), State(scored));
+        QVERIFY(without_goal.Hash() != scored.Hash());
+        return;
+    }
+    if (change == QLatin1String("the same frame played")) {
+        Game played = original;
+        played.Tick();
+        QVERIFY(played.Hash() != original.Hash());
+        Game again = original;
+        again.Tick();
+        QCOMPARE(again.Hash(), played.Hash());
+        return;
+    }
+    QVERIFY(changed.Hash() != original.Hash());
 }
 
 void TstGame::goals_data()
