@@ -17,10 +17,12 @@
 namespace {
 
 using tamo::qbbl::ArenaSettings;
+using tamo::qbbl::BallCount;
 using tamo::qbbl::Controls;
 using tamo::qbbl::DefaultArena;
 using tamo::qbbl::Game;
 using tamo::qbbl::MakeGame;
+using tamo::qbbl::ObstacleCount;
 
 constexpr int key_w = Qt::Key_W;
 constexpr int key_d = Qt::Key_D;
@@ -32,8 +34,8 @@ constexpr int key_unbound = Qt::Key_A;
 ArenaSettings FullArena()
 {
     ArenaSettings settings = DefaultArena();
-    settings.n_balls = 2;
-    settings.n_obstacles = 2;
+    settings.n_balls = BallCount::two;
+    settings.n_obstacles = ObstacleCount::two;
     return settings;
 }
 

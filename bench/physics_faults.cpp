@@ -39,7 +39,7 @@ struct Options
     int pass_minutes = 5;
 };
 
-Game MakeMatch(int balls, int obstacles, double friction)
+Game MakeMatch(BallCount balls, ObstacleCount obstacles, double friction)
 {
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
@@ -192,8 +192,9 @@ int main(int argc, char** argv)
     int disc_matches = 0;
     Stuck worst;
     for (int match = 0; match != options.stuck_matches; ++match) {
-        const int balls = 1 + match % 2;
-        const int obstacles = (match / 2) % 2 == 0 ? 0 : 2;
+        const BallCount balls = match % 2 == 0 ? BallCount::one : BallCount::two;
+        const ObstacleCount obstacles =
+            (match / 2) % 2 == 0 ? ObstacleCount::none : ObstacleCount::two;
         const Stuck stuck =
             PlayForStuck(MakeMatch(balls, obstacles, 1.0), options.stuck_frames, random);
         obstacle_matches += stuck.in_obstacle > frames_per_second ? 1 : 0;
@@ -218,11 +219,12 @@ int main(int argc, char** argv)
     {
         const char* name;
         double factor;
-    } frictions[] = {{"None", 1.0}, {"Low", 0.999}};
+    } frictions[] = {{"None", no_friction}, {"Low", low_friction}};
     for (const auto& friction : frictions) {
         Passes total;
         for (int match = 0; match != options.pass_matches; ++match) {
-            const Passes passes = PlayForPasses(MakeMatch(1, 0, friction.factor), frames, random);
+            const Passes passes = PlayForPasses(
+                MakeMatch(BallCount::one, ObstacleCount::none, friction.factor), frames, random);
             total.count += passes.count;
             total.deep += passes.deep;
             total.top_speed = std::max(total.top_speed, passes.top_speed);

@@ -5,6 +5,7 @@
 
 #include "action.h"
 #include "arena.h"
+#include "arenachoices.h"
 #include "game.h"
 #include "keyrepeat.h"
 #include "level.h"
@@ -90,6 +91,28 @@ template <typename T> bool ParseNumber(const std::string& text, T& value, T lowe
     return true;
 }
 
+// The value of the item that `key` names, into `value`; false when no item has that name.
+template <typename Value, std::size_t n>
+bool ParseChoice(const std::string& key, const Choice<Value> (&choices)[n], Value& value)
+{
+    const std::optional<Value> named = ValueOfKey(choices, key);
+    if (named) {
+        value = *named;
+    }
+    return named.has_value();
+}
+
+// The words a row takes, as "a, b or c".
+template <typename Value, std::size_t n> std::string Alternatives(const Choice<Value> (&choices)[n])
+{
+    std::string words;
+    for (std::size_t i = 0; i != n; ++i) {
+        words += i == 0 ? "" : i + 1 == n ? " or " : ", ";
+        words += choices[i].key;
+    }
+    return words;
+}
+
 // Spreads the bits of consecutive match numbers apart (splitmix64's finaliser).
 std::uint64_t Mix(std::uint64_t value)
 {
@@ -113,7 +136,6 @@ std::vector<std::string> SideNames()
 Parsed ParseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
-    options.arena = DefaultArena();
     bool sides_given = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
@@ -163,33 +185,20 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             continue;
         }
         if (option == "--balls") {
-            if (!ParseNumber(value, options.arena.n_balls, 1, 2)) {
-                return bad("1 or 2");
+            if (!ParseChoice(value, ball_choices, options.arena.balls)) {
+                return bad(Alternatives(ball_choices));
             }
         } else if (option == "--obstacles") {
-            if (!ParseNumber(value, options.arena.n_obstacles, 0, 2) ||
-                options.arena.n_obstacles == 1) {
-                return bad("0 or 2");
+            if (!ParseChoice(value, obstacle_choices, options.arena.obstacles)) {
+                return bad(Alternatives(obstacle_choices));
             }
         } else if (option == "--friction") {
-            if (value == "none") {
-                options.arena.friction = 1.0;
-            } else if (value == "low") {
-                options.arena.friction = 0.999;
-            } else if (value == "medium") {
-                options.arena.friction = 0.99;
-            } else {
-                return bad("none, low or medium");
+            if (!ParseChoice(value, friction_choices, options.arena.friction)) {
+                return bad(Alternatives(friction_choices));
             }
         } else if (option == "--formation") {
-            if (value == "line") {
-                options.arena.formation = Formation::line;
-            } else if (value == "inward") {
-                options.arena.formation = Formation::circle_inward;
-            } else if (value == "outward") {
-                options.arena.formation = Formation::circle_outward;
-            } else {
-                return bad("line, inward or outward");
+            if (!ParseChoice(value, formation_choices, options.arena.formation)) {
+                return bad(Alternatives(formation_choices));
             }
         } else {
             return {std::nullopt, "unknown option " + option};
@@ -214,10 +223,13 @@ Result Play(const Options& options)
     const Side* const players[] = {SideOf(options.red), SideOf(options.blue)};
     const Pilots pilots = {players[0]->level, players[1]->level};
 
+    // No screen here: the tool offers no full screen.
+    const ArenaSettings arena = ArenaSettingsFor(options.arena, standard_arena_size);
+
     Result result;
     for (int i = 0; i != options.matches; ++i) {
         const std::uint64_t seed = Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i)));
-        Match match(MakeGame(options.arena, controls), pilots, seed);
+        Match match(MakeGame(arena, controls), pilots, seed);
         std::vector<Masher> mashers;
         for (std::size_t player = 0; player != 2; ++player) {
             if (players[player]->mashes) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "settings.h"
+#include "arenachoices.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,8 +28,8 @@ struct Options
     int minutes = 3;
     std::uint64_t seed = 1;
     bool json = false;
-    bool table = false;  // the strength table instead of one duel
-    ArenaSettings arena; // the arena dialog's defaults unless asked otherwise
+    bool table = false; // the strength table instead of one duel
+    ArenaChoices arena; // the arena dialog's defaults unless asked otherwise
     // The options that set the arena, as given, in order.
     std::vector<std::string> arena_arguments;
 };

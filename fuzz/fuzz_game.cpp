@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.screen_width = min_size + static_cast<int>(input.Word() % (max_width - min_size + 1));
     settings.screen_height =
         min_size + static_cast<int>(input.Word() % (max_height - min_size + 1));
-    settings.n_balls = 1 + input.Byte() % 2;
-    settings.n_obstacles = 2 * (input.Byte() % 2);
+    settings.n_balls = input.Byte() % 2 == 0 ? BallCount::one : BallCount::two;
+    settings.n_obstacles = input.Byte() % 2 == 0 ? ObstacleCount::none : ObstacleCount::two;
     settings.formation = static_cast<Formation>(input.Byte() % 3);
     settings.friction = dialog_frictions[input.Byte() % dialog_frictions.size()];
 

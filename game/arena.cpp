@@ -66,7 +66,7 @@ std::vector<SpriteBall> CreateBalls(const ArenaSettings& settings)
     const int h = settings.screen_height;
     std::vector<SpriteBall> balls;
 
-    if (settings.n_balls == 1) {
+    if (settings.n_balls == BallCount::one) {
         balls.emplace_back(w / 2 - half_size, h / 2 - half_size, sprite_size, ball.red, ball.green,
                            ball.blue);
         return balls;
@@ -95,7 +95,7 @@ std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings)
     add(w - sprite_size, h / 4);
     add(w - sprite_size, 3 * h / 4);
 
-    if (settings.n_obstacles == 2) {
+    if (settings.n_obstacles == ObstacleCount::two) {
         add(w / 8 - half_size, h / 2 - half_size);
         add(7 * w / 8 - half_size, h / 2 - half_size);
     }
@@ -104,12 +104,7 @@ std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings)
 
 ArenaSettings DefaultArena()
 {
-    return {.screen_width = 640,
-            .screen_height = 400,
-            .n_balls = 1,
-            .n_obstacles = 0,
-            .formation = Formation::circle_inward,
-            .friction = 1.0};
+    return {};
 }
 
 Game MakeGame(const ArenaSettings& settings, const Controls& controls)

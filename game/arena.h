@@ -18,8 +18,7 @@ namespace tamo::qbbl {
 // obstacles when asked for.
 [[nodiscard]] std::vector<SpriteNonMoving> CreateObstacles(const ArenaSettings& settings);
 
-// The arena an untouched arena dialog gives: 640 x 400, one ball, no free obstacles, the
-// players on a circle facing inward, no friction.
+// The arena an untouched arena dialog gives (a default-made ArenaSettings).
 [[nodiscard]] ArenaSettings DefaultArena();
 
 // A match about to start in the arena: the players, the balls and the obstacles it asks for.

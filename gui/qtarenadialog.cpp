@@ -3,63 +3,103 @@
 
 #include "qtarenadialog.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QScreen>
+#include <QVariant>
 
 namespace tamo::qbbl {
+
+namespace {
+
+// The form's translation context, which the items' texts share with the labels.
+constexpr char form_context[] = "QtQuabbleArenaDialog";
+
+// "Full screen" leaves room for the window's frame and title bar, so the whole arena stays on
+// the screen.
+constexpr int full_screen_frame_width = 8;
+constexpr int full_screen_frame_height = 50;
+
+// Selects the item of that value; a value the list does not offer leaves it as it is.
+template <typename Value> void Select(QComboBox& box, Value value)
+{
+    const int index = box.findData(QVariant::fromValue(value));
+    if (index >= 0) {
+        box.setCurrentIndex(index);
+    }
+}
+
+template <typename Value, std::size_t n>
+void Fill(QComboBox& box, const Choice<Value> (&choices)[n], Value selected)
+{
+    for (const Choice<Value>& choice : choices) {
+        const QByteArray text(choice.text.data(), qsizetype(choice.text.size()));
+        box.addItem(QCoreApplication::translate(form_context, text.constData()),
+                    QVariant::fromValue(choice.value));
+    }
+    Select(box, selected);
+}
+
+// The selected item's value; with no selection the last item's, as every index but the first
+// always gave.
+template <typename Value, std::size_t n>
+Value Read(const QComboBox& box, const Choice<Value> (&choices)[n])
+{
+    const QVariant data = box.currentData();
+    for (const Choice<Value>& choice : choices) {
+        if (data == QVariant::fromValue(choice.value)) {
+            return choice.value;
+        }
+    }
+    return choices[n - 1].value;
+}
+
+} // namespace
 
 QtArenaDialog::QtArenaDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent)
 {
     m_ui.setupUi(this);
+    const ArenaChoices defaults;
+    Fill(*m_ui.box_screen_size, screen_size_choices, defaults.screen_size);
+    Fill(*m_ui.box_nballs, ball_choices, defaults.balls);
+    Fill(*m_ui.box_obstacles, obstacle_choices, defaults.obstacles);
+    Fill(*m_ui.box_formation, formation_choices, defaults.formation);
+    Fill(*m_ui.box_friction, friction_choices, defaults.friction);
+    Fill(*m_ui.box_sound, sound_choices, defaults.sound);
     connect(m_ui.button_done, &QPushButton::clicked, this, &QtArenaDialog::close);
+}
+
+ArenaChoices QtArenaDialog::getArenaChoices() const
+{
+    return {.screen_size = Read(*m_ui.box_screen_size, screen_size_choices),
+            .balls = Read(*m_ui.box_nballs, ball_choices),
+            .obstacles = Read(*m_ui.box_obstacles, obstacle_choices),
+            .formation = Read(*m_ui.box_formation, formation_choices),
+            .friction = Read(*m_ui.box_friction, friction_choices),
+            .sound = Read(*m_ui.box_sound, sound_choices)};
+}
+
+void QtArenaDialog::setArenaChoices(const ArenaChoices& choices)
+{
+    Select(*m_ui.box_screen_size, choices.screen_size);
+    Select(*m_ui.box_nballs, choices.balls);
+    Select(*m_ui.box_obstacles, choices.obstacles);
+    Select(*m_ui.box_formation, choices.formation);
+    Select(*m_ui.box_friction, choices.friction);
+    Select(*m_ui.box_sound, choices.sound);
 }
 
 ArenaSettings QtArenaDialog::getArenaSettings() const
 {
-    ArenaSettings settings;
-
-    switch (m_ui.box_formation->currentIndex()) {
-    case 0:
-        settings.formation = Formation::line;
-        break;
-    case 1:
-        settings.formation = Formation::circle_inward;
-        break;
-    default:
-        settings.formation = Formation::circle_outward;
-        break;
-    }
-
-    switch (m_ui.box_friction->currentIndex()) {
-    case 0:
-        settings.friction = 1.0;
-        break;
-    case 1:
-        settings.friction = 0.999;
-        break;
-    default:
-        settings.friction = 0.99;
-        break;
-    }
-
-    settings.n_balls = m_ui.box_nballs->currentIndex() == 0 ? 1 : 2;
-    settings.n_obstacles = m_ui.box_obstacles->currentIndex() == 0 ? 0 : 2;
-
-    if (m_ui.box_screen_size->currentIndex() == 0) {
-        // Room for the window frame and title bar, so the whole arena stays on the screen.
-        const QRect available = screen()->availableGeometry();
-        settings.screen_width = available.width() - 8;
-        settings.screen_height = available.height() - 50;
-    } else {
-        settings.screen_width = 640;
-        settings.screen_height = 400;
-    }
-    return settings;
+    const QRect available = screen()->availableGeometry();
+    const ArenaSize full_screen{available.width() - full_screen_frame_width,
+                                available.height() - full_screen_frame_height};
+    return ArenaSettingsFor(getArenaChoices(), full_screen);
 }
 
 bool QtArenaDialog::getSound() const
 {
-    return m_ui.box_sound->currentIndex() == 0;
+    return getArenaChoices().sound == SoundMode::on;
 }
 
 } // namespace tamo::qbbl

@@ -15,7 +15,8 @@
 
 namespace tamo::qbbl {
 
-inline constexpr std::array<double, 3> dialog_frictions = {1.0, 0.999, 0.99};
+inline constexpr std::array<double, 3> dialog_frictions = {no_friction, low_friction,
+                                                           medium_friction};
 
 // Keys nobody binds by default: letters, arrows, modifiers pressed alone, function keys and
 // the code of an unknown key.

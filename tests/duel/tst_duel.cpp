@@ -97,14 +97,16 @@ void TestDuel::arguments()
     const duel::Parsed parsed = duel::ParseArguments(Strings(arguments));
     QVERIFY2(parsed.options, parsed.error.c_str());
     QVERIFY(parsed.error.empty());
-    QCOMPARE(qRound(parsed.options->arena.friction * 1000), friction_thousandths);
-    QCOMPARE(parsed.options->arena.n_balls, balls);
+    const ArenaSettings arena = ArenaSettingsFor(parsed.options->arena, standard_arena_size);
+    QCOMPARE(qRound(arena.friction * 1000), friction_thousandths);
+    QCOMPARE(Count(arena.n_balls), balls);
     QCOMPARE(parsed.options->table, table);
     QCOMPARE(parsed.options->arena_arguments, Strings(arena_arguments));
     // The rest of the arena is the arena dialog's as it first shows.
-    QCOMPARE(parsed.options->arena.screen_width, 640);
-    QCOMPARE(parsed.options->arena.screen_height, 400);
-    QCOMPARE(parsed.options->arena.formation, Formation::circle_inward);
+    QCOMPARE(parsed.options->arena.screen_size, ScreenSize::standard);
+    QCOMPARE(arena.screen_width, 640);
+    QCOMPARE(arena.screen_height, 400);
+    QCOMPARE(arena.formation, Formation::circle_inward);
 }
 
 void TestDuel::json()

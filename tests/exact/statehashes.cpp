@@ -30,10 +30,6 @@ constexpr std::uint64_t default_seed = 24;
 // Ten hours of play; more is a typing slip.
 constexpr long long max_frames = 1'800'000;
 
-// The arena dialog's frictions.
-constexpr double friction_low = 0.999;
-constexpr double friction_medium = 0.99;
-
 // A key goes down in one frame of this many.
 constexpr std::uint64_t press_one_in = 3;
 
@@ -53,12 +49,12 @@ struct NamedArena
 std::vector<NamedArena> Arenas()
 {
     ArenaSettings crowded = DefaultArena();
-    crowded.n_balls = 2;
-    crowded.n_obstacles = 2;
+    crowded.n_balls = BallCount::two;
+    crowded.n_obstacles = ObstacleCount::two;
     ArenaSettings low = DefaultArena();
-    low.friction = friction_low;
+    low.friction = low_friction;
     ArenaSettings medium_line = DefaultArena();
-    medium_line.friction = friction_medium;
+    medium_line.friction = medium_friction;
     medium_line.formation = Formation::line;
     return {{"default", DefaultArena()},
             {"two-balls-obstacles", crowded},

@@ -64,9 +64,9 @@ void PlayFrame(Match& match, int frame)
 Match NewMatch()
 {
     ArenaSettings settings = DefaultArena();
-    settings.n_balls = 2;
-    settings.n_obstacles = 2;
-    settings.friction = 0.999;
+    settings.n_balls = BallCount::two;
+    settings.n_obstacles = ObstacleCount::two;
+    settings.friction = low_friction;
     const Controls controls{{0, 0}, {0, 0}, {"red", "blue"}};
     return Match(MakeGame(settings, controls), Pilots{std::nullopt, Level::hard}, 2024);
 }

@@ -12,7 +12,8 @@ using namespace tamo::qbbl;
 
 namespace {
 
-ArenaSettings MakeSettings(int width, int height, int n_balls, int n_obstacles, int formation)
+ArenaSettings MakeSettings(int width, int height, BallCount n_balls, ObstacleCount n_obstacles,
+                           int formation)
 {
     ArenaSettings settings;
     settings.screen_width = width;
@@ -102,7 +103,7 @@ void TstArena::players()
     QFETCH(int, blue_heading);
 
     const std::vector<SpritePlayer> players =
-        CreatePlayers(MakeSettings(width, height, 1, 0, formation));
+        CreatePlayers(MakeSettings(width, height, BallCount::one, ObstacleCount::none, formation));
     QCOMPARE(players.size(), 2u);
     CheckSprite(players[0], red, 0xffff0000);
     CheckSprite(players[1], blue, 0xff0000ff);
@@ -118,28 +119,29 @@ void TstArena::balls_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("n_balls");
+    QTest::addColumn<BallCount>("n_balls");
     QTest::addColumn<QList<QPointF>>("expected");
 
-    QTest::newRow("one") << 640 << 400 << 1 << QList<QPointF>{{304, 184}};
+    const auto one = BallCount::one;
+    const auto two = BallCount::two;
+    QTest::newRow("one") << 640 << 400 << one << QList<QPointF>{{304, 184}};
     QTest::newRow("two, one pixel apart")
-        << 640 << 400 << 2 << QList<QPointF>{{288, 184}, {321, 184}};
-    QTest::newRow("zero gives two") << 640 << 400 << 0 << QList<QPointF>{{288, 184}, {321, 184}};
-    QTest::newRow("three gives two") << 640 << 400 << 3 << QList<QPointF>{{288, 184}, {321, 184}};
+        << 640 << 400 << two << QList<QPointF>{{288, 184}, {321, 184}};
     QTest::newRow("one, odd size: halves truncated")
-        << 641 << 401 << 1 << QList<QPointF>{{304, 184}};
+        << 641 << 401 << one << QList<QPointF>{{304, 184}};
     QTest::newRow("two, odd size: halves truncated")
-        << 641 << 401 << 2 << QList<QPointF>{{288, 184}, {321, 184}};
+        << 641 << 401 << two << QList<QPointF>{{288, 184}, {321, 184}};
 }
 
 void TstArena::balls()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, n_balls);
+    QFETCH(BallCount, n_balls);
     QFETCH(QList<QPointF>, expected);
 
-    const std::vector<SpriteBall> balls = CreateBalls(MakeSettings(width, height, n_balls, 0, 1));
+    const std::vector<SpriteBall> balls =
+        CreateBalls(MakeSettings(width, height, n_balls, ObstacleCount::none, 1));
     CheckPositions(balls, expected, 0xff00ff00);
     for (const SpriteBall& ball : balls) {
         QCOMPARE_EXACT(ball.m_dx, 0.0);
@@ -154,17 +156,17 @@ void TstArena::obstacles_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<ObstacleCount>("n_obstacles");
     QTest::addColumn<QList<QPointF>>("expected");
 
+    const auto none = ObstacleCount::none;
+    const auto two = ObstacleCount::two;
     const QList<QPointF> posts{{0, 100}, {0, 300}, {608, 100}, {608, 300}};
-    QTest::newRow("none") << 640 << 400 << 0 << posts;
-    QTest::newRow("one gives none") << 640 << 400 << 1 << posts;
-    QTest::newRow("three gives none") << 640 << 400 << 3 << posts;
-    QTest::newRow("two") << 640 << 400 << 2 << (posts + QList<QPointF>{{64, 184}, {544, 184}});
+    QTest::newRow("none") << 640 << 400 << none << posts;
+    QTest::newRow("two") << 640 << 400 << two << (posts + QList<QPointF>{{64, 184}, {544, 184}});
     // 3 * 402 / 4 is 301, three times 402 / 4 would be 300; 7 * 647 / 8 is 566, not 560.
     QTest::newRow("two, products before the division")
-        << 647 << 402 << 2
+        << 647 << 402 << two
         << QList<QPointF>{{0, 100}, {0, 301}, {615, 100}, {615, 301}, {64, 185}, {550, 185}};
 }
 
@@ -172,11 +174,11 @@ void TstArena::obstacles()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, n_obstacles);
+    QFETCH(ObstacleCount, n_obstacles);
     QFETCH(QList<QPointF>, expected);
 
-    CheckPositions(CreateObstacles(MakeSettings(width, height, 1, n_obstacles, 1)), expected,
-                   0xffffffff);
+    CheckPositions(CreateObstacles(MakeSettings(width, height, BallCount::one, n_obstacles, 1)),
+                   expected, 0xffffffff);
 }
 
 QTEST_APPLESS_MAIN(TstArena)

@@ -20,6 +20,7 @@
 using namespace tamo::qbbl;
 
 Q_DECLARE_METATYPE(Pilots)
+Q_DECLARE_METATYPE(BallCount)
 
 namespace {
 
@@ -71,20 +72,21 @@ private slots:
 void TestComputer::onlyItsOwnControls_data()
 {
     QTest::addColumn<Pilots>("pilots");
-    QTest::addColumn<int>("balls");
+    QTest::addColumn<BallCount>("balls");
 
     for (const Level level : all_levels) {
         const QByteArray name(LevelName(level).data(), qsizetype(LevelName(level).size()));
-        QTest::newRow(("red " + name).constData()) << Pilots{level, std::nullopt} << 1;
-        QTest::newRow(("blue " + name).constData()) << Pilots{std::nullopt, level} << 1;
+        QTest::newRow(("red " + name).constData()) << Pilots{level, std::nullopt} << BallCount::one;
+        QTest::newRow(("blue " + name).constData())
+            << Pilots{std::nullopt, level} << BallCount::one;
     }
-    QTest::newRow("both, two balls") << Pilots{Level::normal, Level::hard} << 2;
+    QTest::newRow("both, two balls") << Pilots{Level::normal, Level::hard} << BallCount::two;
 }
 
 void TestComputer::onlyItsOwnControls()
 {
     QFETCH(Pilots, pilots);
-    QFETCH(int, balls);
+    QFETCH(BallCount, balls);
 
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;

@@ -36,7 +36,7 @@ ArenaSettings MakeSettings(int width, int height, double friction)
     ArenaSettings settings;
     settings.screen_width = width;
     settings.screen_height = height;
-    settings.n_balls = 1;
+    settings.n_balls = BallCount::one;
     settings.friction = friction;
     return settings;
 }
@@ -108,8 +108,8 @@ void PlayBusyKeys(Game& game, int from_frame, int to_frame)
 Game BusyMatch()
 {
     ArenaSettings settings = DefaultArena();
-    settings.n_balls = 2;
-    settings.n_obstacles = 2;
+    settings.n_balls = BallCount::two;
+    settings.n_obstacles = ObstacleCount::two;
     return MakeGame(settings, DefaultControls());
 }
 
@@ -686,14 +686,18 @@ void TstGame::bounceInOpenField()
 
 void TstGame::goalsCountedOnce_data()
 {
-    QTest::addColumn<int>("n_balls");
-    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<BallCount>("n_balls");
+    QTest::addColumn<ObstacleCount>("n_obstacles");
     QTest::addColumn<double>("friction");
     QTest::addColumn<int>("formation");
 
-    QTest::newRow("default arena") << 1 << 0 << 1.0 << int(Formation::circle_inward);
-    QTest::newRow("two balls and obstacles") << 2 << 2 << 1.0 << int(Formation::circle_inward);
-    QTest::newRow("friction Low") << 1 << 0 << 0.999 << int(Formation::circle_inward);
+    const int inward = int(Formation::circle_inward);
+    QTest::newRow("default arena")
+        << BallCount::one << ObstacleCount::none << no_friction << inward;
+    QTest::newRow("two balls and obstacles")
+        << BallCount::two << ObstacleCount::two << no_friction << inward;
+    QTest::newRow("friction Low") << BallCount::one << ObstacleCount::none << low_friction
+                                  << inward;
 }
 
 // In long busy play, fast balls included, every goal shows as one event of its frame, by a
@@ -702,8 +706,8 @@ void TstGame::goalsCountedOnce_data()
 // the mouth it has just crossed.)
 void TstGame::goalsCountedOnce()
 {
-    QFETCH(int, n_balls);
-    QFETCH(int, n_obstacles);
+    QFETCH(BallCount, n_balls);
+    QFETCH(ObstacleCount, n_obstacles);
     QFETCH(double, friction);
     QFETCH(int, formation);
 

@@ -13,11 +13,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using tamo::qbbl::ArenaChoices;
 using tamo::qbbl::ArenaSettings;
+using tamo::qbbl::BallCount;
 using tamo::qbbl::Formation;
+using tamo::qbbl::Friction;
+using tamo::qbbl::ObstacleCount;
 using tamo::qbbl::QtArenaDialog;
+using tamo::qbbl::ScreenSize;
+using tamo::qbbl::SoundMode;
 
+Q_DECLARE_METATYPE(ArenaChoices)
+Q_DECLARE_METATYPE(BallCount)
 Q_DECLARE_METATYPE(Formation)
+Q_DECLARE_METATYPE(ObstacleCount)
 
 namespace {
 
@@ -64,6 +73,9 @@ private slots:
     void defaults();
     void selection_data();
     void selection();
+    void itemsHoldTheirValues_data();
+    void itemsHoldTheirValues();
+    void valueNotOfferedLeavesTheRow();
     void soundChoice_data();
     void soundChoice();
     void soundIsTheLastRowBeforeDone();
@@ -80,8 +92,8 @@ void TestArenaDialog::defaults()
     const ArenaSettings settings = dialog.getArenaSettings();
     QCOMPARE(settings.screen_width, 640);
     QCOMPARE(settings.screen_height, 400);
-    QCOMPARE(settings.n_balls, 1);
-    QCOMPARE(settings.n_obstacles, 0);
+    QCOMPARE(settings.n_balls, BallCount::one);
+    QCOMPARE(settings.n_obstacles, ObstacleCount::none);
     QCOMPARE(settings.formation, Formation::circle_inward);
     QVERIFY(settings.friction == 1.0);
     // The tools, tests and benchmarks that play "the default arena" play this one.
@@ -94,6 +106,15 @@ void TestArenaDialog::defaults()
     QCOMPARE(box(dialog, "box_friction")->currentText(), QStringLiteral("None"));
     QCOMPARE(box(dialog, "box_sound")->currentText(), QStringLiteral("On"));
     QVERIFY(dialog.getSound());
+    QVERIFY(dialog.getArenaChoices() == ArenaChoices{});
+
+    // Nothing beyond the items the other tests name.
+    const std::pair<const char*, int> counts[] = {{"box_screen_size", 2}, {"box_nballs", 2},
+                                                  {"box_obstacles", 2},   {"box_formation", 3},
+                                                  {"box_friction", 3},    {"box_sound", 2}};
+    for (const auto& [list, count] : counts) {
+        QCOMPARE(box(dialog, list)->count(), count);
+    }
 }
 
 void TestArenaDialog::selection_data()
@@ -103,45 +124,49 @@ void TestArenaDialog::selection_data()
     QTest::addColumn<QString>("text"); // the item at that index; empty where there is none
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("balls");
-    QTest::addColumn<int>("obstacles");
+    QTest::addColumn<BallCount>("balls");
+    QTest::addColumn<ObstacleCount>("obstacles");
     QTest::addColumn<Formation>("formation");
     QTest::addColumn<double>("friction");
 
     const auto inward = Formation::circle_inward;
+    const auto one = BallCount::one;
+    const auto two = BallCount::two;
+    const auto none = ObstacleCount::none;
+    const auto pair = ObstacleCount::two;
     // "Full screen" depends on the screen and has tests of its own.
-    QTest::newRow("640x400") << "box_screen_size" << 1 << "640x400" << 640 << 400 << 1 << 0
+    QTest::newRow("640x400") << "box_screen_size" << 1 << "640x400" << 640 << 400 << one << none
                              << inward << 1.0;
     QTest::newRow("no screen size")
-        << "box_screen_size" << -1 << "" << 640 << 400 << 1 << 0 << inward << 1.0;
-    QTest::newRow("one ball") << "box_nballs" << 0 << "One" << 640 << 400 << 1 << 0 << inward
+        << "box_screen_size" << -1 << "" << 640 << 400 << one << none << inward << 1.0;
+    QTest::newRow("one ball") << "box_nballs" << 0 << "One" << 640 << 400 << one << none << inward
                               << 1.0;
-    QTest::newRow("two balls") << "box_nballs" << 1 << "Two" << 640 << 400 << 2 << 0 << inward
+    QTest::newRow("two balls") << "box_nballs" << 1 << "Two" << 640 << 400 << two << none << inward
                                << 1.0;
     QTest::newRow("no ball count")
-        << "box_nballs" << -1 << "" << 640 << 400 << 2 << 0 << inward << 1.0;
-    QTest::newRow("no obstacles") << "box_obstacles" << 0 << "None" << 640 << 400 << 1 << 0
+        << "box_nballs" << -1 << "" << 640 << 400 << two << none << inward << 1.0;
+    QTest::newRow("no obstacles") << "box_obstacles" << 0 << "None" << 640 << 400 << one << none
                                   << inward << 1.0;
     QTest::newRow("two obstacles")
-        << "box_obstacles" << 1 << "Two" << 640 << 400 << 1 << 2 << inward << 1.0;
+        << "box_obstacles" << 1 << "Two" << 640 << 400 << one << pair << inward << 1.0;
     QTest::newRow("no obstacle count")
-        << "box_obstacles" << -1 << "" << 640 << 400 << 1 << 2 << inward << 1.0;
-    QTest::newRow("line") << "box_formation" << 0 << "Line" << 640 << 400 << 1 << 0
+        << "box_obstacles" << -1 << "" << 640 << 400 << one << pair << inward << 1.0;
+    QTest::newRow("line") << "box_formation" << 0 << "Line" << 640 << 400 << one << none
                           << Formation::line << 1.0;
     QTest::newRow("circle inward")
-        << "box_formation" << 1 << "Circle, inward" << 640 << 400 << 1 << 0 << inward << 1.0;
-    QTest::newRow("circle outward") << "box_formation" << 2 << "Circle, outward" << 640 << 400 << 1
-                                    << 0 << Formation::circle_outward << 1.0;
-    QTest::newRow("no formation") << "box_formation" << -1 << "" << 640 << 400 << 1 << 0
+        << "box_formation" << 1 << "Circle, inward" << 640 << 400 << one << none << inward << 1.0;
+    QTest::newRow("circle outward") << "box_formation" << 2 << "Circle, outward" << 640 << 400
+                                    << one << none << Formation::circle_outward << 1.0;
+    QTest::newRow("no formation") << "box_formation" << -1 << "" << 640 << 400 << one << none
                                   << Formation::circle_outward << 1.0;
-    QTest::newRow("no friction") << "box_friction" << 0 << "None" << 640 << 400 << 1 << 0 << inward
-                                 << 1.0;
-    QTest::newRow("low friction") << "box_friction" << 1 << "Low" << 640 << 400 << 1 << 0 << inward
-                                  << 0.999;
+    QTest::newRow("no friction") << "box_friction" << 0 << "None" << 640 << 400 << one << none
+                                 << inward << 1.0;
+    QTest::newRow("low friction") << "box_friction" << 1 << "Low" << 640 << 400 << one << none
+                                  << inward << 0.999;
     QTest::newRow("medium friction")
-        << "box_friction" << 2 << "Medium" << 640 << 400 << 1 << 0 << inward << 0.99;
+        << "box_friction" << 2 << "Medium" << 640 << 400 << one << none << inward << 0.99;
     QTest::newRow("no friction choice")
-        << "box_friction" << -1 << "" << 640 << 400 << 1 << 0 << inward << 0.99;
+        << "box_friction" << -1 << "" << 640 << 400 << one << none << inward << 0.99;
 }
 
 void TestArenaDialog::selection()
@@ -162,6 +187,88 @@ void TestArenaDialog::selection()
     // The very doubles 0.999 and 0.99, not merely close ones.
     QVERIFY2(settings.friction == friction,
              qPrintable(QString::number(settings.friction, 'g', 17)));
+}
+
+// Each item holds its value: choosing it gives those choices, and setting those choices
+// selects it again, whatever the list showed before.
+void TestArenaDialog::itemsHoldTheirValues_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ArenaChoices>("choices"); // the defaults but for this list
+
+    const auto with = [](auto ArenaChoices::*field, auto value) {
+        ArenaChoices choices;
+        choices.*field = value;
+        return choices;
+    };
+    QTest::newRow("full screen") << "box_screen_size" << 0 << "Full screen"
+                                 << with(&ArenaChoices::screen_size, ScreenSize::full_screen);
+    QTest::newRow("640x400") << "box_screen_size" << 1 << "640x400"
+                             << with(&ArenaChoices::screen_size, ScreenSize::standard);
+    QTest::newRow("one ball") << "box_nballs" << 0 << "One"
+                              << with(&ArenaChoices::balls, BallCount::one);
+    QTest::newRow("two balls") << "box_nballs" << 1 << "Two"
+                               << with(&ArenaChoices::balls, BallCount::two);
+    QTest::newRow("no obstacles") << "box_obstacles" << 0 << "None"
+                                  << with(&ArenaChoices::obstacles, ObstacleCount::none);
+    QTest::newRow("two obstacles")
+        << "box_obstacles" << 1 << "Two" << with(&ArenaChoices::obstacles, ObstacleCount::two);
+    QTest::newRow("line") << "box_formation" << 0 << "Line"
+                          << with(&ArenaChoices::formation, Formation::line);
+    QTest::newRow("circle inward") << "box_formation" << 1 << "Circle, inward"
+                                   << with(&ArenaChoices::formation, Formation::circle_inward);
+    QTest::newRow("circle outward") << "box_formation" << 2 << "Circle, outward"
+                                    << with(&ArenaChoices::formation, Formation::circle_outward);
+    QTest::newRow("no friction") << "box_friction" << 0 << "None"
+                                 << with(&ArenaChoices::friction, Friction::none);
+    QTest::newRow("low friction") << "box_friction" << 1 << "Low"
+                                  << with(&ArenaChoices::friction, Friction::low);
+    QTest::newRow("medium friction")
+        << "box_friction" << 2 << "Medium" << with(&ArenaChoices::friction, Friction::medium);
+    QTest::newRow("sound on") << "box_sound" << 0 << "On"
+                              << with(&ArenaChoices::sound, SoundMode::on);
+    QTest::newRow("sound off") << "box_sound" << 1 << "Off"
+                               << with(&ArenaChoices::sound, SoundMode::off);
+}
+
+void TestArenaDialog::itemsHoldTheirValues()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(ArenaChoices, choices);
+
+    const QtArenaDialog chosen;
+    chooseItem(chosen);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(chosen.getArenaChoices() == choices);
+
+    // Every list away from this item first, so the setter has to move this one back.
+    QtArenaDialog set;
+    selectNonDefaults(set);
+    QComboBox* const other = set.findChild<QComboBox*>(list);
+    other->setCurrentIndex(index == 0 ? 1 : 0);
+    set.setArenaChoices(choices);
+    QCOMPARE(other->currentIndex(), index);
+    QVERIFY(set.getArenaChoices() == choices);
+}
+
+// A value no item holds (a kept file from a later version, say) changes nothing.
+void TestArenaDialog::valueNotOfferedLeavesTheRow()
+{
+    QtArenaDialog dialog;
+    selectNonDefaults(dialog);
+    const ArenaChoices before = dialog.getArenaChoices();
+    ArenaChoices foreign = before;
+    foreign.balls = static_cast<BallCount>(3);
+    foreign.formation = static_cast<Formation>(7);
+    dialog.setArenaChoices(foreign);
+    QVERIFY(dialog.getArenaChoices() == before);
+    QCOMPARE(box(dialog, "box_nballs")->currentIndex(), 1);
+    QCOMPARE(box(dialog, "box_formation")->currentIndex(), 2);
 }
 
 void TestArenaDialog::soundChoice_data()
@@ -236,7 +343,7 @@ void TestArenaDialog::fullScreenUsesAvailableArea()
     const ArenaSettings settings = dialog.getArenaSettings();
     QCOMPARE(settings.screen_width, available.width() - 8);
     QCOMPARE(settings.screen_height, available.height() - 50);
-    QCOMPARE(settings.n_balls, 1);
+    QCOMPARE(settings.n_balls, BallCount::one);
     QCOMPARE(settings.formation, Formation::circle_inward);
 }
 
@@ -335,8 +442,8 @@ void TestArenaDialog::selectionsSurviveClosing()
     const ArenaSettings settings = dialog.getArenaSettings();
     QCOMPARE(settings.screen_width, available.width() - 8);
     QCOMPARE(settings.screen_height, available.height() - 50);
-    QCOMPARE(settings.n_balls, 2);
-    QCOMPARE(settings.n_obstacles, 2);
+    QCOMPARE(settings.n_balls, BallCount::two);
+    QCOMPARE(settings.n_obstacles, ObstacleCount::two);
     QCOMPARE(settings.formation, Formation::line);
     QVERIFY(settings.friction == 0.999);
     dialog.close();

@@ -40,7 +40,7 @@ qreal ScaleAsked()
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
-Game GameWith(int balls, int obstacles)
+Game GameWith(BallCount balls, ObstacleCount obstacles)
 {
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
@@ -90,16 +90,16 @@ void TestHiDpi::initTestCase()
 
 void TestHiDpi::discsAtTheWindowsRatio_data()
 {
-    QTest::addColumn<int>("balls");
-    QTest::addColumn<int>("obstacles");
-    QTest::newRow("one ball") << 1 << 0;
-    QTest::newRow("two balls, two obstacles") << 2 << 2;
+    QTest::addColumn<BallCount>("balls");
+    QTest::addColumn<ObstacleCount>("obstacles");
+    QTest::newRow("one ball") << BallCount::one << ObstacleCount::none;
+    QTest::newRow("two balls, two obstacles") << BallCount::two << ObstacleCount::two;
 }
 
 void TestHiDpi::discsAtTheWindowsRatio()
 {
-    QFETCH(int, balls);
-    QFETCH(int, obstacles);
+    QFETCH(BallCount, balls);
+    QFETCH(ObstacleCount, obstacles);
     const Game game = GameWith(balls, obstacles);
     QtMainDialog window(game);
     window.show();

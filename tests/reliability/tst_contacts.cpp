@@ -21,7 +21,7 @@ namespace {
 constexpr long long most_frames_inside = 8;
 
 // A seeded match with a random push or turn every third frame.
-Stuck Play(int balls, int obstacles, std::uint64_t seed, long long frames)
+Stuck Play(BallCount balls, ObstacleCount obstacles, std::uint64_t seed, long long frames)
 {
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
@@ -44,14 +44,15 @@ private slots:
 
 void TstContacts::noDiscStaysInside_data()
 {
-    QTest::addColumn<int>("balls");
-    QTest::addColumn<int>("obstacles");
+    QTest::addColumn<BallCount>("balls");
+    QTest::addColumn<ObstacleCount>("obstacles");
     QTest::addColumn<quint64>("seed");
 
     for (quint64 seed = 1; seed <= 3; ++seed) {
-        for (int balls : {1, 2}) {
-            for (int obstacles : {0, 2}) {
-                QTest::addRow("%d ball(s), %d obstacles, seed %llu", balls, obstacles, seed)
+        for (const BallCount balls : {BallCount::one, BallCount::two}) {
+            for (const ObstacleCount obstacles : {ObstacleCount::none, ObstacleCount::two}) {
+                QTest::addRow("%d ball(s), %d obstacles, seed %llu", Count(balls), Count(obstacles),
+                              seed)
                     << balls << obstacles << seed;
             }
         }
@@ -60,8 +61,8 @@ void TstContacts::noDiscStaysInside_data()
 
 void TstContacts::noDiscStaysInside()
 {
-    QFETCH(int, balls);
-    QFETCH(int, obstacles);
+    QFETCH(BallCount, balls);
+    QFETCH(ObstacleCount, obstacles);
     QFETCH(quint64, seed);
 
     // Seven minutes of play.

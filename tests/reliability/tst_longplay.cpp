@@ -37,9 +37,9 @@ std::string Describe(const Match& match)
     std::snprintf(
         text, sizeof text,
         "%d x %d, balls %d, obstacles %d, formation %d, friction %g, bindings %d/%d/%d/%d",
-        s.screen_width, s.screen_height, s.n_balls, s.n_obstacles, static_cast<int>(s.formation),
-        s.friction, match.controls.keys_accel[0], match.controls.keys_accel[1],
-        match.controls.keys_turn[0], match.controls.keys_turn[1]);
+        s.screen_width, s.screen_height, Count(s.n_balls), Count(s.n_obstacles),
+        static_cast<int>(s.formation), s.friction, match.controls.keys_accel[0],
+        match.controls.keys_accel[1], match.controls.keys_turn[0], match.controls.keys_turn[1]);
     return text;
 }
 
@@ -178,8 +178,8 @@ void TestLongPlay::everySetting()
     QFETCH(int, height);
 
     int combination = 0;
-    for (const int n_balls : {1, 2}) {
-        for (const int n_obstacles : {0, 2}) {
+    for (const BallCount n_balls : {BallCount::one, BallCount::two}) {
+        for (const ObstacleCount n_obstacles : {ObstacleCount::none, ObstacleCount::two}) {
             for (const Formation formation :
                  {Formation::line, Formation::circle_inward, Formation::circle_outward}) {
                 for (const double friction : dialog_frictions) {
@@ -205,20 +205,25 @@ void TestLongPlay::marathon_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("n_balls");
-    QTest::addColumn<int>("n_obstacles");
+    QTest::addColumn<BallCount>("n_balls");
+    QTest::addColumn<ObstacleCount>("n_obstacles");
     QTest::addColumn<double>("friction");
     QTest::addColumn<int>("bindings");
     QTest::addColumn<quint64>("seed");
 
     // Without friction nothing ever slows down, so speeds pile up over a long match.
+    const auto one = BallCount::one;
+    const auto two = BallCount::two;
+    const auto none = ObstacleCount::none;
+    const auto pair = ObstacleCount::two;
     QTest::newRow("crowded 640x400 without friction")
-        << 640 << 400 << 2 << 2 << 1.0 << 0 << quint64(1001);
-    QTest::newRow("smallest without friction") << 64 << 64 << 2 << 2 << 1.0 << 2 << quint64(1002);
+        << 640 << 400 << two << pair << no_friction << 0 << quint64(1001);
+    QTest::newRow("smallest without friction")
+        << 64 << 64 << two << pair << no_friction << 2 << quint64(1002);
     QTest::newRow("full screen 1920x1080 without friction")
-        << 1912 << 1030 << 1 << 0 << 1.0 << 1 << quint64(1003);
+        << 1912 << 1030 << one << none << no_friction << 1 << quint64(1003);
     QTest::newRow("odd 641x401 low friction")
-        << 641 << 401 << 2 << 0 << 0.999 << 3 << quint64(1004);
+        << 641 << 401 << two << none << low_friction << 3 << quint64(1004);
 }
 
 // Almost three hours of one match.
@@ -226,8 +231,8 @@ void TestLongPlay::marathon()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, n_balls);
-    QFETCH(int, n_obstacles);
+    QFETCH(BallCount, n_balls);
+    QFETCH(ObstacleCount, n_obstacles);
     QFETCH(double, friction);
     QFETCH(int, bindings);
     QFETCH(quint64, seed);

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "settings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tamo::qbbl {
+
+// The rows of the arena dialog that the model has no word for.
+enum class ScreenSize : std::int32_t
+{
+    full_screen, // the free desktop area, less room for the window's frame
+    standard     // standard_arena_size
+};
+
+enum class Friction : std::int32_t
+{
+    none,
+    low,
+    medium
+};
+
+enum class SoundMode : std::int32_t
+{
+    on,
+    off
+};
+
+[[nodiscard]] constexpr double FrictionFactor(Friction friction)
+{
+    switch (friction) {
+    case Friction::none:
+        return no_friction;
+    case Friction::low:
+        return low_friction;
+    case Friction::medium:
+        return medium_friction;
+    }
+    return no_friction;
+}
+
+// Everything the arena dialog offers, one field per row. A default-made one holds what the
+// dialog shows when it first opens. The arena dialog, the duel tool and the kept choices all
+// speak this.
+struct ArenaChoices
+{
+    ScreenSize screen_size = ScreenSize::standard;
+    BallCount balls = BallCount::one;
+    ObstacleCount obstacles = ObstacleCount::none;
+    Formation formation = Formation::circle_inward;
+    Friction friction = Friction::none;
+    SoundMode sound = SoundMode::on;
+
+    friend bool operator==(const ArenaChoices&, const ArenaChoices&) = default;
+};
+
+// One item of a row: its value, the word that names it on a command line or in a file, and the
+// text the dialog shows. The tables list the items in the dialog's order.
+template <typename Value> struct Choice
+{
+    Value value;
+    std::string_view key;
+    std::string_view text;
+};
+
+inline constexpr Choice<ScreenSize> screen_size_choices[] = {
+    {ScreenSize::full_screen, "full", "Full screen"},
+    {ScreenSize::standard, "640x400", "640x400"},
+};
+inline constexpr Choice<BallCount> ball_choices[] = {
+    {BallCount::one, "1", "One"},
+    {BallCount::two, "2", "Two"},
+};
+inline constexpr Choice<ObstacleCount> obstacle_choices[] = {
+    {ObstacleCount::none, "0", "None"},
+    {ObstacleCount::two, "2", "Two"},
+};
+inline constexpr Choice<Formation> formation_choices[] = {
+    {Formation::line, "line", "Line"},
+    {Formation::circle_inward, "inward", "Circle, inward"},
+    {Formation::circle_outward, "outward", "Circle, outward"},
+};
+inline constexpr Choice<Friction> friction_choices[] = {
+    {Friction::none, "none", "None"},
+    {Friction::low, "low", "Low"},
+    {Friction::medium, "medium", "Medium"},
+};
+inline constexpr Choice<SoundMode> sound_choices[] = {
+    {SoundMode::on, "on", "On"},
+    {SoundMode::off, "off", "Off"},
+};
+
+// The value a word names in a row, if any.
+template <typename Value, std::size_t n>
+[[nodiscard]] constexpr std::optional<Value> ValueOfKey(const Choice<Value> (&choices)[n],
+                                                        std::string_view key)
+{
+    for (const Choice<Value>& choice : choices) {
+        if (choice.key == key) {
+            return choice.value;
+        }
+    }
+    return std::nullopt;
+}
+
+// The item of a row that holds a value; nullptr for a value the row does not offer.
+template <typename Value, std::size_t n>
+[[nodiscard]] constexpr const Choice<Value>* ChoiceOf(const Choice<Value> (&choices)[n],
+                                                      Value value)
+{
+    for (const Choice<Value>& choice : choices) {
+        if (choice.value == value) {
+            return &choice;
+        }
+    }
+    return nullptr;
+}
+
+// The arena the choices give; "Full screen" takes `full_screen`, the room the screen leaves.
+[[nodiscard]] ArenaSettings ArenaSettingsFor(const ArenaChoices& choices, ArenaSize full_screen);
+
+} // namespace tamo::qbbl
