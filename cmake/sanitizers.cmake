@@ -4,7 +4,7 @@
 # The sanitized builds: every test under AddressSanitizer and UndefinedBehaviorSanitizer
 # (./test.sh --sanitize, the "sanitize" preset), and the fuzz target (scripts/fuzz.sh, the
 # "fuzz" preset), with one set of flags. How the sanitized programs behave at run time is in
-# scripts/sanitizers.sh.
+# the environment of the "sanitizers" test preset in CMakePresets.json.
 option(QUABBLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(QUABBLE_SANITIZE)

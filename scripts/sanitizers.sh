@@ -2,10 +2,24 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# How the sanitized programs behave at run time, for ./test.sh --sanitize and scripts/fuzz.sh
-# alike (their flags are in cmake/sanitizers.cmake): halt on the first error, report leaks and
-# look harder for misuse of the stack and of strings. Sourced; nothing here runs on its own.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# What SDL and ALSA keep until exit is theirs; the e2e scripts add their own lists to this one.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/sdl-lsan.supp"
+# How the sanitized programs behave at run time, for those run outside CTest (scripts/fuzz.sh):
+# the environment of the hidden test preset "sanitizers" in CMakePresets.json, the one
+# `ctest --preset sanitize` runs with, so that the options are written once. Their flags are in
+# cmake/sanitizers.cmake. Sourced; nothing here runs on its own.
+sanitizers_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if ! command -v jq >/dev/null 2>&1; then
+    echo "sanitizers.sh: jq is not installed (scripts/install-deps.sh test installs it)" >&2
+    return 1
+fi
+sanitizers_environment=$(jq -r --arg source_dir "$sanitizers_root" '
+    .testPresets[] | select(.name == "sanitizers") | .environment | to_entries[]
+    | "\(.key)=\(.value | gsub("\\$\\{sourceDir\\}"; $source_dir))"' \
+    "$sanitizers_root/CMakePresets.json") || return 1
+if [ -z "$sanitizers_environment" ]; then
+    echo "sanitizers.sh: CMakePresets.json has no test preset \"sanitizers\" with an environment" >&2
+    return 1
+fi
+while IFS= read -r assignment; do
+    export "${assignment?}"
+done <<<"$sanitizers_environment"
+unset sanitizers_root sanitizers_environment assignment
