@@ -22,6 +22,22 @@ namespace {
 // jitter.
 constexpr int frames_per_aim = 50;
 
+// A draw of mean 0 and standard deviation 1, near enough to normal for an aim's wander: the
+// sum of twelve uniform draws in [0, 1), less six. std::normal_distribution takes a logarithm,
+// whose last bits differ between C libraries, and a duel must give the same bits everywhere.
+double Wander(std::mt19937_64& random)
+{
+    constexpr int uniform_draws = 12;
+    // A draw's top 53 bits, as a fraction.
+    constexpr unsigned spare_bits = 64 - 53;
+    constexpr double fraction_of_53_bits = 0x1p-53;
+    double sum = 0.0;
+    for (int i = 0; i != uniform_draws; ++i) {
+        sum += static_cast<double>(random() >> spare_bits) * fraction_of_53_bits;
+    }
+    return sum - uniform_draws / 2.0;
+}
+
 Computer::Disc Seen(const SpriteMoving& sprite)
 {
     const double r = sprite.m_size * 0.5;
@@ -64,9 +80,7 @@ Hands Computer::Decide(const Game& game)
 void Computer::DrawAim()
 {
     const computer::Skill& skill = computer::SkillOf(m_level);
-    const auto draw = [this](double sd) {
-        return sd > 0.0 ? std::normal_distribution<double>(0.0, sd)(m_random) : 0.0;
-    };
+    const auto draw = [this](double sd) { return sd > 0.0 ? sd * Wander(m_random) : 0.0; };
     m_aim_offset = draw(skill.aim_across_sd);
     m_aim_turn = draw(skill.shot_turn_sd);
     m_keep_offset = draw(skill.keeper_offset_sd);
@@ -97,7 +111,7 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
             ShotDirection(pitch, watch.nearest, watch.nearest_speed, {m_aim_offset, m_aim_turn});
         wanted = Strike(pitch, watch.nearest, watch.nearest_speed, shot, p);
     }
-    return SteerTowards(LimitSpeed(wanted, TopSpeed(skill.delay)), v, me.GetBearing());
+    return SteerTowards(LimitSpeed(wanted, TopSpeed(skill.delay)), v, me.GetHeading());
 }
 
 } // namespace tamo::qbbl

@@ -44,6 +44,11 @@ Pitch MakePitch(const Game& game, std::size_t player)
         pitch.own_wall_x + pitch.forward * (pitch.player_r + 2.0 * pitch.ball_r + keeper_wall_gap);
     pitch.keeper_top = pitch.band_top + pitch.post_r + pitch.player_r * 0.5;
     pitch.keeper_bottom = pitch.band_bottom - pitch.post_r - pitch.player_r * 0.5;
+    if (pitch.keeper_top > pitch.keeper_bottom) {
+        // A goal mouth too narrow for the player to move in: it stands in the middle.
+        pitch.keeper_top = pitch.middle_y;
+        pitch.keeper_bottom = pitch.middle_y;
+    }
     pitch.own_half = own_half_share * pitch.width;
     return pitch;
 }

@@ -17,7 +17,8 @@ struct Skill
     std::size_t delay;
     // Across the goal mouth, in pixels, from the point it means to aim at.
     double aim_across_sd;
-    // In the direction of a shot, in radians.
+    // In the direction of a shot: the tangent of the angle it turns by (about the angle in
+    // radians, for small ones).
     double shot_turn_sd;
     // How far off the ball's line the keeper stands, in pixels.
     double keeper_offset_sd;

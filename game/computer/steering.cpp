@@ -3,9 +3,7 @@
 
 #include "computer/steering.h"
 
-#include "collision.h"
-
-#include <cmath>
+#include "headings.h"
 
 namespace tamo::qbbl::computer {
 
@@ -13,20 +11,16 @@ namespace {
 
 // A speed this close to the wanted one (pixels a frame) needs nothing done.
 constexpr double close_enough = 0.6;
-// A push goes within this angle (radians) of where the speed must change, and only when
-// that change along the facing is more than half a push.
-constexpr double push_cone = 0.55;
+// A push goes only when the speed must change within 0.55 radians of the facing, and by more
+// than half a push along it. Angles are compared through their cosines and sines, written
+// out (each the double nearest the true value) rather than computed, as headings.h does.
+constexpr double cos_push_cone = 0.8525245220595058;
 constexpr double least_push = 0.5;
-// Turning goes clockwise only: a small miss the other way is better pushed through than
-// turned all the way round for.
-constexpr double turn_from_clockwise = 0.16;
-constexpr double turn_from_anticlockwise = 0.55;
-
-// The unit vector of a bearing: clockwise from straight up, y downwards.
-Vec Heading(double bearing)
-{
-    return {std::sin(bearing), -std::cos(bearing)};
-}
+// Turning goes clockwise only: a miss of more than 0.16 radians clockwise is turned for, but
+// one of up to 0.55 radians the other way is better pushed through than turned all the way
+// round for.
+constexpr double sin_turn_clockwise = 0.15931820661424595;
+constexpr double sin_turn_anticlockwise = 0.5226872289306592;
 
 } // namespace
 
@@ -35,18 +29,24 @@ Vec LimitSpeed(Vec wanted, double top)
     return Length(wanted) > top ? Unit(wanted) * top : wanted;
 }
 
-Hands SteerTowards(Vec wanted, Vec speed, double bearing)
+Hands SteerTowards(Vec wanted, Vec speed, int heading)
 {
     Hands hands;
     const Vec error = wanted - speed;
-    if (Length(error) < close_enough) {
+    const double size = Length(error);
+    if (size < close_enough) {
         return hands;
     }
-    const double want = GetAngle(error.x, error.y);
-    const double off = std::remainder(want - bearing, two_pi); // clockwise positive
-    const double along_facing = Dot(error, Heading(bearing));
-    hands.push = std::abs(off) < push_cone && along_facing > least_push;
-    hands.turn = off > turn_from_clockwise || off < -turn_from_anticlockwise;
+    const HeadingVector unit = HeadingUnit(heading);
+    const Vec facing{unit.x, unit.y};
+    // The cosine and sine (clockwise positive) of the angle from the facing to the change of
+    // speed, each times its size.
+    const double along = Dot(facing, error);
+    const double clockwise = Cross(facing, error);
+    hands.push = along > cos_push_cone * size && along > least_push;
+    const bool near_enough = along > 0.0 && clockwise <= sin_turn_clockwise * size &&
+                             clockwise >= -sin_turn_anticlockwise * size;
+    hands.turn = !near_enough;
     return hands;
 }
 

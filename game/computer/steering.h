@@ -12,9 +12,9 @@ namespace tamo::qbbl::computer {
 // turn in time.
 [[nodiscard]] Vec LimitSpeed(Vec wanted, double top);
 
-// What to hold to bring the player's speed from SPEED towards WANTED, facing BEARING
-// (radians clockwise from straight up): push when it faces about the way the speed must
-// change, turn (clockwise, the only way a player turns) until it does.
-[[nodiscard]] Hands SteerTowards(Vec wanted, Vec speed, double bearing);
+// What to hold to bring the player's speed from SPEED towards WANTED, facing heading step
+// HEADING: push when it faces about the way the speed must change, turn (clockwise, the only
+// way a player turns) until it does.
+[[nodiscard]] Hands SteerTowards(Vec wanted, Vec speed, int heading);
 
 } // namespace tamo::qbbl::computer

@@ -25,8 +25,10 @@ constexpr double aim_inset = 4.0;
 constexpr double shot_speed_gain = 2.0;
 // An aim point must be worth this much more than the best so far to replace it.
 constexpr double better_by = 1e-9;
-// How far a shot may point away from straight at the other wall, in radians.
-constexpr double max_shot_angle = 1.5;
+// A shot points at most 1.5 radians away from straight at the other wall: the cosine and
+// sine of that, each the double nearest the true value.
+constexpr double cos_widest_shot = 0.0707372016677029;
+constexpr double sin_widest_shot = 0.9974949866040544;
 
 // Behind the ball, within a cone round the shot's line (widening this many pixels across for
 // every pixel behind, from a width at the ball), the player presses the ball on, coming at it
@@ -53,11 +55,11 @@ constexpr double least_speed = 0.5;
 constexpr double most_speed = 6.0;
 constexpr double shortest_way = 1e-9;
 
-Vec Rotate(Vec a, double angle)
+// A turned by the angle whose tangent is TANGENT (clockwise positive).
+Vec Turn(Vec a, double tangent)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {a.x * c - a.y * s, a.x * s + a.y * c};
+    const Vec by = Unit(Vec{1.0, tangent});
+    return {a.x * by.x - a.y * by.y, a.x * by.y + a.y * by.x};
 }
 
 } // namespace
@@ -109,10 +111,12 @@ Vec ShotDirection(const Pitch& pitch, Vec ball, Vec speed, AimWander wander)
     }
     const Vec goal{pitch.other_wall_x, aim_y + wander.across};
     // However far its aim wanders, a player never means to play the ball back home.
-    const Vec aimed = Rotate(Unit(goal - ball), wander.turn);
-    const double off_forward =
-        std::clamp(std::atan2(aimed.y, aimed.x * pitch.forward), -max_shot_angle, max_shot_angle);
-    return {pitch.forward * std::cos(off_forward), std::sin(off_forward)};
+    const Vec aimed = Turn(Unit(goal - ball), wander.turn);
+    if (aimed.x * pitch.forward >= cos_widest_shot) {
+        return aimed;
+    }
+    return {pitch.forward * cos_widest_shot,
+            std::signbit(aimed.y) ? -sin_widest_shot : sin_widest_shot};
 }
 
 Vec Strike(const Pitch& pitch, Vec ball, Vec speed, Vec shot, Vec player)

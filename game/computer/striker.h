@@ -16,7 +16,8 @@ namespace tamo::qbbl::computer {
 [[nodiscard]] bool GoesForBall(const Pitch& pitch, const BallWatch& watch, double keeper_distance,
                                Vec player);
 
-// How far its aim wanders: across the goal mouth (pixels) and in the shot's direction (radians).
+// How far its aim wanders: across the goal mouth (pixels) and in the shot's direction (the
+// tangent of the angle it turns by, clockwise positive).
 struct AimWander
 {
     double across = 0.0;
