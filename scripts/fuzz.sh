@@ -2,16 +2,23 @@
 # SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Fuzzes the game model for a bounded time: builds fuzz/fuzz_game with clang, libFuzzer and the
-# address and undefined-behaviour sanitizers into build-fuzz, runs it on a copy of the seed
-# corpus and prints how many inputs it ran. Exits non-zero on any finding; the input that
-# caused it is left in build-fuzz/.
-#   scripts/fuzz.sh            # one minute
-#   scripts/fuzz.sh 600        # ten minutes
+# Fuzzes for a bounded time: builds the libFuzzer targets in fuzz/ with clang and the address
+# and undefined-behaviour sanitizers into build-fuzz, runs each on a copy of its seed corpus
+# for its share of the time and prints how many inputs it ran. The targets: the game model
+# (fuzz_game, corpus fuzz/corpus) and the computer player deciding in a match (fuzz_computer,
+# corpus fuzz/corpus_computer). Exits non-zero on any finding; the input that caused it is left
+# in build-fuzz/.
+#   scripts/fuzz.sh            # one minute in all
+#   scripts/fuzz.sh 600        # ten minutes in all
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
+targets=(fuzz_game:fuzz/corpus fuzz_computer:fuzz/corpus_computer)
+share=$((seconds / ${#targets[@]}))
+if [ "$share" -lt 1 ]; then
+    share=1
+fi
 
 scripts/install-deps.sh test
 
@@ -20,19 +27,28 @@ build_dir=build-fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel "$(nproc)"
 
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"/
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 # shellcheck source=SCRIPTDIR/sanitizers.sh
 source scripts/sanitizers.sh
-log="$build_dir/fuzz.log"
 status=0
-"$build_dir/fuzz/fuzz_game" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build_dir/" "$corpus" >"$log" 2>&1 || status=$?
+for entry in "${targets[@]}"; do
+    target=${entry%%:*}
+    corpus="$work/$target"
+    mkdir -p "$corpus"
+    cp "${entry#*:}"/* "$corpus"/
+    log="$build_dir/$target.log"
+    target_status=0
+    "$build_dir/fuzz/$target" -max_total_time="$share" -print_final_stats=1 \
+        -artifact_prefix="$build_dir/$target-" "$corpus" >"$log" 2>&1 || target_status=$?
 
-tail -n 20 "$log"
-executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-echo "fuzz: ${executions:-0} inputs run in ${seconds} s, exit status $status"
+    tail -n 20 "$log"
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz: $target: ${executions:-0} inputs run in ${share} s, exit status $target_status"
+    if [ "$target_status" -ne 0 ]; then
+        status=$target_status
+    fi
+done
 exit "$status"
