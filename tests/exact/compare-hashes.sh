@@ -41,11 +41,13 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-# 100,000 frames in each of the four arenas, a hash every 250: 400 lines and an end line each.
+# 100,000 frames in each of the four arenas, played at random and then by computers, a hash
+# every 250: 400 lines and an end line each.
 frames=100000
 every=250
 arenas=4
-expected_lines=$((arenas * (frames / every + 1)))
+matches=$((arenas * 2))
+expected_lines=$((matches * (frames / every + 1)))
 
 if [ ! -f "$variant" ]; then
     if $allow_missing; then
@@ -112,5 +114,5 @@ if ! cmp -s "$work/reference" "$work/variant"; then
     echo "  variant:   $(sed -n "${number}p" "$work/variant")"
     exit 1
 fi
-echo "ok: $lines lines agree, a hash every $every frames of $frames in $arenas arenas${envs[*]:+ (variant with ${envs[*]})}"
+echo "ok: $lines lines agree, a hash every $every frames of $frames in $arenas arenas, at random and by computers${envs[*]:+ (variant with ${envs[*]})}"
 grep ' end ' "$work/reference" | sed 's/^/  /'

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Plays a seeded random match in each of four arenas and prints the hash of the whole state
-// (Game::Hash) every few frames. Every build of the model, on any machine, must print the same
-// lines: the Linux build, the same binary on a CPU without FMA, a build for newer CPUs and the
-// Windows build are compared line by line (compare-hashes.sh). Only the model: no Qt.
+// Plays a seeded random match in each of four arenas, then a match between computers in each,
+// and prints the hash of the whole state (Game::Hash, Match::Hash) every few frames. Every build of
+// the model, on any machine, must print the same lines: the Linux build, the same binary on a CPU
+// without FMA, a build for newer CPUs and the Windows build are compared line by line
+// (compare-hashes.sh). Only the model: no Qt.
 //
 //   quabble_state_hashes [--frames N] [--every N] [--seed N]
 
 #include "arena.h"
 #include "game.h"
+#include "level.h"
+#include "match.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -102,6 +105,23 @@ void Play(const NamedArena& arena, std::size_t index, const Options& options)
     std::printf("%s end %d:%d %016" PRIx64 "\n", arena.name, red, blue, game.Hash());
 }
 
+// The same arena with computers at both controls: their decisions go into duels and replays,
+// so they too must give the same bits everywhere.
+void PlayComputers(const NamedArena& arena, const Pilots& pilots, std::size_t index,
+                   const Options& options)
+{
+    const Controls controls{{0, 0}, {0, 0}, {"red", "blue"}};
+    Match match(MakeGame(arena.settings, controls), pilots, options.seed * 4 + index);
+    for (long long frame = 1; frame <= options.frames; ++frame) {
+        match.Frame();
+        if (frame % options.every == 0) {
+            std::printf("%s-computers %lld %016" PRIx64 "\n", arena.name, frame, match.Hash());
+        }
+    }
+    const auto [red, blue] = match.GetGame().GetScore();
+    std::printf("%s-computers end %d:%d %016" PRIx64 "\n", arena.name, red, blue, match.Hash());
+}
+
 template <typename Number> bool ParseNumber(const char* text, Number& value)
 {
     const std::string_view view(text);
@@ -147,6 +167,14 @@ int main(int argc, char** argv)
     const std::vector<NamedArena> arenas = Arenas();
     for (std::size_t i = 0; i != arenas.size(); ++i) {
         Play(arenas[i], i, options);
+    }
+    // Every level, and each level on both sides.
+    const Pilots pilots[] = {{Level::easy, Level::normal},
+                             {Level::hard, Level::easy},
+                             {Level::normal, Level::hard},
+                             {Level::hard, Level::normal}};
+    for (std::size_t i = 0; i != arenas.size(); ++i) {
+        PlayComputers(arenas[i], pilots[i], i, options);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
