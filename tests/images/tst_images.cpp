@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 class TestImages : public QObject
@@ -27,6 +28,9 @@ private slots:
     void doubleSizeShowsTheSamePicture_data();
     void doubleSizeShowsTheSamePicture();
     void redrawGivesCommittedFiles();
+    void pictureComparison_data();
+    void pictureComparison();
+    void pictureComparisonOfSizeAndAlphaChannel();
     void redrawFailsOnUnwritableDirectory();
 
 private:
@@ -48,10 +52,78 @@ QStringList filesUnder(const QString& dir)
     return files;
 }
 
-QByteArray readAll(const QString& path)
+// Qt's raster drawing takes other code paths on other CPUs (SSE2, AVX2, AVX-512), which round
+// a colour now and then a level the other way.
+constexpr int level_tolerance = 2;
+
+QString describe(QRgb pixel)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QStringLiteral("(%1, %2, %3, %4)")
+        .arg(qRed(pixel))
+        .arg(qGreen(pixel))
+        .arg(qBlue(pixel))
+        .arg(qAlpha(pixel));
+}
+
+// Whether DRAWN shows the same picture as COMMITTED: the same size, whether it has an alpha
+// channel and the same alpha in every pixel, and each colour channel within the tolerance,
+// compared premultiplied as they are drawn. Empty when it does, else where and how far it
+// differs.
+QString pictureDifference(const QImage& drawn, const QImage& committed)
+{
+    if (drawn.isNull() || committed.isNull()) {
+        return drawn.isNull() ? QStringLiteral("the drawn file does not load")
+                              : QStringLiteral("the committed file does not load");
+    }
+    if (drawn.size() != committed.size()) {
+        return QStringLiteral("drawn %1x%2, committed %3x%4")
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(committed.width())
+            .arg(committed.height());
+    }
+    if (drawn.hasAlphaChannel() != committed.hasAlphaChannel()) {
+        return drawn.hasAlphaChannel()
+                   ? QStringLiteral("drawn with an alpha channel, committed without")
+                   : QStringLiteral("drawn without an alpha channel, committed with");
+    }
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = committed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int alpha_differs = 0;
+    int colour_differs = 0;
+    int largest = 0;
+    QPoint worst;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int alpha = std::abs(qAlpha(p) - qAlpha(q));
+            const int colour =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+            alpha_differs += alpha != 0 ? 1 : 0;
+            colour_differs += colour > level_tolerance ? 1 : 0;
+            // Alpha first: a changed outline matters more than a changed shade.
+            const int distance = alpha != 0 ? 256 + alpha : colour;
+            if (distance > largest) {
+                largest = distance;
+                worst = QPoint(x, y);
+            }
+        }
+    }
+    if (alpha_differs == 0 && colour_differs == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 of %2 pixels differ in alpha and %3 by more than %4 levels of a "
+                          "colour; the worst at (%5, %6): drawn %7, committed %8 (premultiplied "
+                          "red, green, blue, alpha)")
+        .arg(alpha_differs)
+        .arg(a.width() * a.height())
+        .arg(colour_differs)
+        .arg(level_tolerance)
+        .arg(worst.x())
+        .arg(worst.y())
+        .arg(describe(a.pixel(worst)), describe(b.pixel(worst)));
 }
 
 } // namespace
@@ -222,7 +294,8 @@ void TestImages::doubleSizeShowsTheSamePicture()
     QVERIFY2(mean <= tolerance, qPrintable(QString::number(mean)));
 }
 
-// The committed pictures are exactly what the drawing program makes, so anyone can redraw them.
+// The committed pictures are what the drawing program makes, so anyone can redraw them; on
+// another CPU a shade may come out a level or two apart.
 void TestImages::redrawGivesCommittedFiles()
 {
     QTemporaryDir out;
@@ -249,11 +322,61 @@ void TestImages::redrawGivesCommittedFiles()
 
     const QDir committed(QStringLiteral(QUABBLE_IMAGES_DIR));
     for (const QString& name : drawn) {
-        const QByteArray fresh = readAll(out.filePath(name));
-        QVERIFY2(!fresh.isEmpty(), qPrintable(name));
-        QVERIFY2(fresh == readAll(committed.filePath(name)),
-                 qPrintable(name + QStringLiteral(" differs from the committed file")));
+        const QString difference =
+            pictureDifference(QImage(out.filePath(name)), QImage(committed.filePath(name)));
+        QVERIFY2(difference.isEmpty(), qPrintable(name + QStringLiteral(": ") + difference));
     }
+}
+
+void TestImages::pictureComparison_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRgb>("change"); // added to the premultiplied pixel, channel by channel
+    QTest::addColumn<QString>("difference");
+
+    const QPoint grey(20, 40); // opaque, in the middle of the range
+    QTest::newRow("unchanged") << "Computer@2x.png" << grey << qRgba(0, 0, 0, 0) << QString();
+    QTest::newRow("two levels of red")
+        << "Computer@2x.png" << grey << qRgba(2, 0, 0, 0) << QString();
+    QTest::newRow("three levels of green")
+        << "Computer@2x.png" << grey << qRgba(0, 3, 0, 0)
+        << "0 of 4624 pixels differ in alpha and 1 by more than 2 levels of a colour; the worst "
+           "at (20, 40)";
+    QTest::newRow("one level of alpha")
+        << "PlayerRed.png" << QPoint(0, 0) << qRgba(0, 0, 0, 1)
+        << "1 of 1224 pixels differ in alpha and 0 by more than 2 levels of a colour; the worst "
+           "at (0, 0): drawn (0, 0, 0, 1), committed (0, 0, 0, 0)";
+}
+
+// The comparison lets a CPU's rounding pass and nothing more.
+void TestImages::pictureComparison()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    QFETCH(QRgb, change);
+    QFETCH(QString, difference);
+
+    const QImage committed(QDir(QStringLiteral(QUABBLE_IMAGES_DIR)).filePath(name));
+    QVERIFY(!committed.isNull());
+    QImage drawn = committed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb pixel = drawn.pixel(at);
+    drawn.setPixel(at, qRgba(qRed(pixel) + qRed(change), qGreen(pixel) + qGreen(change),
+                             qBlue(pixel) + qBlue(change), qAlpha(pixel) + qAlpha(change)));
+    const QString found = pictureDifference(drawn, committed);
+    QVERIFY2(found.startsWith(difference) && found.isEmpty() == difference.isEmpty(),
+             qPrintable(found));
+}
+
+void TestImages::pictureComparisonOfSizeAndAlphaChannel()
+{
+    const QDir images(QStringLiteral(QUABBLE_IMAGES_DIR));
+    const QImage player(images.filePath(QStringLiteral("PlayerRed.png")));
+    QCOMPARE(pictureDifference(player.copy(0, 0, 35, 34), player),
+             QStringLiteral("drawn 35x34, committed 36x34"));
+    QCOMPARE(pictureDifference(player.convertToFormat(QImage::Format_RGB32), player),
+             QStringLiteral("drawn without an alpha channel, committed with"));
+    QCOMPARE(pictureDifference(QImage(), player), QStringLiteral("the drawn file does not load"));
 }
 
 void TestImages::redrawFailsOnUnwritableDirectory()
