@@ -9,6 +9,7 @@
 #include "playdevices.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 
 namespace tamo::qbbl {
 
@@ -37,6 +37,9 @@ constexpr int frame_ms = 20;
 static_assert(frame_ms == KeyRepeat::frame_ms);
 
 constexpr unsigned keyboard = 1;
+
+// The program's exit status when F2 ends it.
+constexpr int quit_status = 1;
 
 // The pads' buttons as sources of the players' controls, apart from the keyboard's and the
 // computer's.
@@ -243,9 +246,12 @@ void QtMainDialog::keyPressEvent(QKeyEvent* event)
         }
     }
     if (key == Qt::Key_F2) {
-        // Whatever F2 is bound to happens first; then the program ends on the spot, no window
-        // closed first.
-        std::exit(1);
+        // Whatever F2 is bound to happens first; then the program ends at once, no window
+        // closed first, but through the event loop: the menu and everything it owns are torn
+        // down in order, the devices' thread joined and the sound closed. The devices go
+        // before this window does, so it lets go of them now.
+        GiveBackPads();
+        QCoreApplication::exit(quit_status);
     }
 }
 

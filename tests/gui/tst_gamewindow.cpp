@@ -22,8 +22,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using tamo::QtHideAndShowDialog;
@@ -60,33 +60,30 @@ Game MakeRollingGame(const Controls& controls = TwoPlayers())
 // F2 ends the process, so its cases run in a child copy of this binary.
 constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAMEWINDOW_EXIT_SCENARIO";
 
-QtMainDialog* g_exiting_window = nullptr;
-int g_red_left_before_exit = 0;
-
-// Child side: whether the F2 press reached the red player shows in the frames the window
-// still plays while the process ends.
-void ReportRedAtExit()
-{
-    PlayFrames(*g_exiting_window, 10);
-    const int left = BoxOfHue(Frame(*g_exiting_window), Hue::red).left();
-    std::printf("red %s\n", left > g_red_left_before_exit ? "moved" : "stayed");
-    std::fflush(stdout);
-}
-
+// Child side: F2 pressed in the running event loop ends it, and the code after the loop runs.
+// Whether the press reached the red player shows in the frames the window would still play.
 int RunExitScenario(const QByteArray& scenario)
 {
     const int accelerate_red = scenario == "red-accelerate" ? int(Qt::Key_F2) : int(Qt::Key_W);
-    g_exiting_window = new QtMainDialog(MakeRollingGame(TwoPlayers(accelerate_red)));
-    g_exiting_window->show();
-    if (!QTest::qWaitForWindowExposed(g_exiting_window) || !EndCountdown(*g_exiting_window)) {
+    QPointer<QtMainDialog> window = new QtMainDialog(MakeRollingGame(TwoPlayers(accelerate_red)));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window) || !EndCountdown(*window)) {
         std::printf("no window\n");
         return 2;
     }
-    g_red_left_before_exit = BoxOfHue(Frame(*g_exiting_window), Hue::red).left();
-    std::atexit(ReportRedAtExit);
-    QTest::keyClick(g_exiting_window, Qt::Key_F2);
-    std::printf("the key press returned\n");
-    return 0;
+    const int red_left_before = BoxOfHue(Frame(*window), Hue::red).left();
+    QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_F2); });
+    const int status = QApplication::exec();
+    std::printf("the loop ended with %d\n", status);
+    if (window == nullptr || !window->isVisible()) {
+        std::printf("the window closed\n");
+        return status;
+    }
+    PlayFrames(*window, 10);
+    const int left = BoxOfHue(Frame(*window), Hue::red).left();
+    std::printf("red %s\n", left > red_left_before ? "moved" : "stayed");
+    delete window;
+    return status;
 }
 
 } // namespace
@@ -338,12 +335,14 @@ void TestGameWindow::exitKey_data()
     QTest::addColumn<QByteArray>("scenario");
     QTest::addColumn<QString>("expected_output");
 
-    QTest::newRow("unbound") << QByteArray("unbound") << QStringLiteral("red stayed");
+    QTest::newRow("unbound") << QByteArray("unbound")
+                             << QStringLiteral("the loop ended with 1\nred stayed");
     QTest::newRow("also red's accelerate key: red accelerates first")
-        << QByteArray("red-accelerate") << QStringLiteral("red moved");
+        << QByteArray("red-accelerate") << QStringLiteral("the loop ended with 1\nred moved");
 }
 
-// F2 ends the program on the spot with status 1, after whatever the key is bound to.
+// F2 ends the program at once with status 1, after whatever the key is bound to, by ending the
+// event loop: the window stays open until whoever owns it tears it down.
 void TestGameWindow::exitKey()
 {
     QFETCH(QByteArray, scenario);

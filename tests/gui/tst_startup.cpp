@@ -22,8 +22,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 using namespace testsupport;
 
@@ -108,6 +110,33 @@ void EndCountdownInVisibleWindow()
     }
 }
 
+// How many threads the process runs now, this one included.
+int ThreadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+void RunNextStep();
+
+// Waits, the events running, until the match is heard: the sound written to the file SDL's
+// disk driver was given, from its own thread.
+void WaitForSound(int tries_left)
+{
+    constexpr int try_ms = 20;
+    if (QFileInfo(QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"))).size() > 0) {
+        Print(QStringLiteral("sound playing; other threads: ") +
+              (ThreadCount() > 1 ? QStringLiteral("yes") : QStringLiteral("no")));
+        QTimer::singleShot(0, &RunNextStep);
+    } else if (tries_left == 0) {
+        Print(QStringLiteral("no sound"));
+        QTimer::singleShot(0, &RunNextStep);
+    } else {
+        QTimer::singleShot(try_ms, [tries_left] { WaitForSound(tries_left - 1); });
+    }
+}
+
 void RunNextStep()
 {
     if (g_script.isEmpty()) {
@@ -128,6 +157,10 @@ void RunNextStep()
         EndCountdownInVisibleWindow();
     } else if (step == QLatin1String("report")) {
         Report();
+    } else if (step == QLatin1String("sound")) {
+        constexpr int tries = 500;
+        WaitForSound(tries);
+        return;
     } else {
         Print(QStringLiteral("unknown step ") + step);
     }
@@ -145,7 +178,17 @@ int RunChild(int argc, char** argv)
     g_script = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
     qAddPreRoutine(&StartScript);
     // The script's own arguments stay in: the program must take arguments it does not know.
-    return tamo::qbbl::RunQuabble(argc, argv);
+    const int status = tamo::qbbl::RunQuabble(argc, argv);
+    // Everything the program started has closed in order: the devices' thread joined, and
+    // SDL's threads for the sound and the pads gone with the devices. Qt's own pooled threads
+    // were told to end, and may take a moment to be gone.
+    constexpr int tries = 200;
+    constexpr auto try_time = std::chrono::milliseconds(10);
+    for (int i = 0; i != tries && ThreadCount() > 1; ++i) {
+        std::this_thread::sleep_for(try_time);
+    }
+    Print(QStringLiteral("after the program: %1 thread(s)").arg(ThreadCount()));
+    return status;
 }
 
 // ---- The parent. ----
@@ -166,6 +209,11 @@ ChildResult RunScript(const QString& script, const QStringList& extra_arguments 
     child.setArguments(QStringList{QLatin1String(child_flag), script} + extra_arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The sound goes to a file, where the child sees it play.
+    const QTemporaryDir sound;
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"),
+                       sound.filePath(QStringLiteral("sound.raw")));
     child.setProcessEnvironment(environment);
     if (!working_directory.isEmpty()) {
         child.setWorkingDirectory(working_directory);
@@ -208,19 +256,24 @@ void TestStartup::exitCodes_data()
 
     const QString menu = QStringLiteral("visible: QtQuabbleMenuDialog");
     const QString match = QStringLiteral("visible: QtQuabbleMainDialog");
-    QTest::newRow("Quit") << "quit" << QStringList() << 0 << QStringList();
-    QTest::newRow("Escape in the menu") << "esc" << QStringList() << 0 << QStringList();
+    // However the program ends, it ends in order, every thread it started gone.
+    const QString closed = QStringLiteral("after the program: 1 thread(s)");
+    QTest::newRow("Quit") << "quit" << QStringList() << 0 << QStringList{closed};
+    QTest::newRow("Escape in the menu") << "esc" << QStringList() << 0 << QStringList{closed};
     QTest::newRow("unknown arguments")
         << "quit" << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("file")} << 0
-        << QStringList();
+        << QStringList{closed};
     QTest::newRow("set-up dialog closed, menu back")
         << "arena,report,esc,report,quit" << QStringList() << 0
-        << QStringList{QStringLiteral("visible: QtQuabbleArenaDialog"), menu};
+        << QStringList{QStringLiteral("visible: QtQuabbleArenaDialog"), menu, closed};
     QTest::newRow("match closed, menu back")
-        << "start,report,esc,report,quit" << QStringList() << 0 << QStringList{match, menu};
-    // Were F2 to leave the program running, the rest of the script would end it with 0.
-    QTest::newRow("F2 in a running match")
-        << "start,go,report,f2,report,esc,quit" << QStringList() << 1 << QStringList{match};
+        << "start,report,esc,report,quit" << QStringList() << 0 << QStringList{match, menu, closed};
+    // Were F2 to leave the program running, the rest of the script would end it with 0; were it
+    // to leave on the spot, nothing would close and the last line would be missing.
+    // The menu starts the devices once it is painted, as on a screen.
+    QTest::newRow("F2 in a running match, heard")
+        << "report,start,go,sound,report,f2,report,esc,quit" << QStringList() << 1
+        << QStringList{menu, QStringLiteral("sound playing; other threads: yes"), match, closed};
 }
 
 void TestStartup::exitCodes()
