@@ -5,6 +5,7 @@
 
 #include "arena.h"
 #include "computer.h"
+#include "frame.h"
 #include "game.h"
 #include "level.h"
 #include "match.h"
@@ -29,7 +30,7 @@ const std::vector<tamo::qbbl::Game>& Frames()
         tamo::qbbl::Match match(tamo::qbbl::MakeGame(tamo::qbbl::DefaultArena(), controls),
                                 {Level::hard, Level::hard}, 1);
         std::vector<tamo::qbbl::Game> result;
-        for (int frame = 0; frame != 3000; ++frame) {
+        for (int frame = 0; frame != tamo::qbbl::frames_per_minute; ++frame) {
             match.Frame();
             result.push_back(match.GetGame());
         }

@@ -16,6 +16,7 @@
 
 #include "arena.h"
 #include "benchmarkrun.h"
+#include "frame.h"
 #include "game.h"
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
@@ -44,7 +45,7 @@
 
 namespace {
 
-constexpr int frame_ms = 20;
+using tamo::qbbl::frame_ms;
 
 double CpuSeconds()
 {

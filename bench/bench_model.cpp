@@ -6,6 +6,7 @@
 
 #include "arena.h"
 #include "discpixmap.h"
+#include "frame.h"
 #include "game.h"
 #include "settings.h"
 #include "sprite.h"
@@ -65,7 +66,7 @@ Game LiveGame(const ArenaSettings& settings)
 
 // One minute of play at 50 frames a second; then the match starts over, so that the mix of
 // collisions stays that of a real match rather than drifting over millions of frames.
-constexpr std::int64_t frames_per_match = 3000;
+constexpr std::int64_t frames_per_match = tamo::qbbl::frames_per_minute;
 
 void RunTicks(benchmark::State& state, const ArenaSettings& settings)
 {

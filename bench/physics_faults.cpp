@@ -10,6 +10,7 @@
 //                  [--pass-minutes M]
 
 #include "arena.h"
+#include "frame.h"
 #include "game.h"
 #include "settings.h"
 #include "sprite.h"
@@ -27,8 +28,6 @@
 using namespace tamo::qbbl;
 
 namespace {
-
-constexpr int frames_per_second = 50;
 
 struct Options
 {
@@ -207,7 +206,7 @@ int main(int argc, char** argv)
     std::printf("| two moving discs | %d of %d | %lld |\n\n", disc_matches, options.stuck_matches,
                 worst.in_disc);
 
-    const long long frames = static_cast<long long>(options.pass_minutes) * 60 * frames_per_second;
+    const long long frames = static_cast<long long>(options.pass_minutes) * frames_per_minute;
     std::printf("Discs passing through discs: %d matches of %d minutes for each friction, "
                 "640x400, one ball, a random push or turn every tenth frame; counted in frames "
                 "in which neither disc bounced off anything (seed %llu)\n\n",

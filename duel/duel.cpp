@@ -6,6 +6,7 @@
 #include "action.h"
 #include "arena.h"
 #include "arenachoices.h"
+#include "frame.h"
 #include "game.h"
 #include "keyrepeat.h"
 #include "level.h"
@@ -21,7 +22,6 @@ namespace tamo::qbbl::duel {
 
 namespace {
 
-constexpr int frames_per_minute = 60 * 50; // frames of 20 ms
 // The longest match the options allow counts its frames in an int.
 static_assert(max_minutes <= std::numeric_limits<int>::max() / frames_per_minute);
 

@@ -3,12 +3,15 @@
 
 #pragma once
 
+#include <numbers>
+
 namespace tamo::qbbl {
 
-inline constexpr double pi = 3.141592653589793;
-inline constexpr double half_pi = 1.5707963267948966;
-inline constexpr double three_half_pi = 4.71238898038469;
-inline constexpr double two_pi = 6.283185307179586;
+// Bearings in radians; each is the double nearest its exact value.
+inline constexpr double pi = std::numbers::pi;
+inline constexpr double half_pi = pi / 2;
+inline constexpr double three_half_pi = 3 * pi / 2;
+inline constexpr double two_pi = 2 * pi;
 
 // Bearing of the vector (dx, dy): radians clockwise from straight up, in [0, 2pi).
 // The zero vector has bearing pi. The collisions do without it: it calls atan2, whose last

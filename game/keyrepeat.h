@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "frame.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -41,7 +43,6 @@ constexpr int ControlAction(int control)
 class KeyRepeat
 {
 public:
-    static constexpr int frame_ms = 20;
     static constexpr int default_delay_ms = 500;
     static constexpr double default_rate = 30.0;
 

@@ -5,6 +5,7 @@
 
 #include "action.h"
 #include "desktoprepeat.h"
+#include "frame.h"
 #include "matchsounds.h"
 #include "playdevices.h"
 
@@ -33,8 +34,6 @@ namespace {
 constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
-constexpr int frame_ms = 20;
-static_assert(frame_ms == KeyRepeat::frame_ms);
 
 constexpr unsigned keyboard = 1;
 

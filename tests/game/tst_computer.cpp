@@ -7,6 +7,7 @@
 #include "arena.h"
 #include "collision.h"
 #include "computer.h"
+#include "frame.h"
 #include "game.h"
 #include "keyrepeat.h"
 #include "level.h"
@@ -24,7 +25,6 @@ Q_DECLARE_METATYPE(BallCount)
 
 namespace {
 
-constexpr int frames_per_second = 50;
 // A held key repeats at most this often a second, after its first press.
 constexpr int repeats_per_second = 30;
 
