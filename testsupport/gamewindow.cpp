@@ -3,6 +3,8 @@
 
 #include "testsupport/gamewindow.h"
 
+#include "frame.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QTimer>
@@ -12,7 +14,7 @@ namespace testsupport {
 QTimer* FindFrameTimer(const QObject& window)
 {
     for (QTimer* timer : window.findChildren<QTimer*>()) {
-        if (timer->isActive() && timer->interval() == frame_interval_ms) {
+        if (timer->isActive() && timer->interval() == tamo::qbbl::frame_ms) {
             return timer;
         }
     }

@@ -12,8 +12,6 @@ class QTimer;
 
 namespace testsupport {
 
-inline constexpr int frame_interval_ms = 20;
-
 // The window's frame timer once it runs (the 20 ms one, started when the countdown ends), or
 // null.
 [[nodiscard]] QTimer* FindFrameTimer(const QObject& window);

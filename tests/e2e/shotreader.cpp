@@ -44,6 +44,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -192,7 +193,7 @@ int Heading(const QImage& shot, QRect window, int scale, Hue hue)
     if (count == 0) {
         return 1;
     }
-    const double degrees = std::atan2(sum_x, -sum_y) * 180.0 / M_PI;
+    const double degrees = std::atan2(sum_x, -sum_y) * 180.0 / std::numbers::pi;
     std::printf("%d\n", int(std::lround(degrees + 360.0)) % 360);
     return 0;
 }
