@@ -78,20 +78,21 @@ Pads::~Pads()
     if (!m_open) {
         return;
     }
-    const SdlApi* sdl = Sdl();
     for (const Pad& pad : m_pads) {
-        sdl->SDL_GameControllerClose(pad.controller);
+        m_sdl->SDL_GameControllerClose(pad.controller);
     }
-    sdl->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    m_sdl->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Pads::Open()
 {
-    const SdlApi* sdl = Sdl();
-    if (sdl == nullptr) {
+    if (m_open) {
+        return true;
+    }
+    if (m_sdl == nullptr) {
         return false;
     }
-    m_open = sdl->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    m_open = m_sdl->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return m_open;
 }
 
@@ -110,7 +111,7 @@ Pads::Pad* Pads::Find(SDL_JoystickID id)
 
 void Pads::Add(int device_index, std::vector<PadEvent>& events)
 {
-    const SdlApi* sdl = Sdl();
+    const SdlApi* sdl = m_sdl;
     SDL_GameController* controller = sdl->SDL_GameControllerOpen(device_index);
     if (controller == nullptr) {
         return;
@@ -141,7 +142,7 @@ void Pads::Remove(SDL_JoystickID id, std::vector<PadEvent>& events)
         return;
     }
     const int player = pad->player;
-    Sdl()->SDL_GameControllerClose(pad->controller);
+    m_sdl->SDL_GameControllerClose(pad->controller);
     m_pads.erase(m_pads.begin() + (pad - m_pads.data()));
     if (player < 0) {
         return;
@@ -162,7 +163,7 @@ std::vector<PadEvent> Pads::Poll()
     if (!m_open) {
         return events;
     }
-    const SdlApi* sdl = Sdl();
+    const SdlApi* sdl = m_sdl;
     SDL_Event event;
     while (sdl->SDL_PollEvent(&event) != 0) {
         switch (event.type) {

@@ -8,6 +8,8 @@
 
 namespace tamo::qbbl {
 
+struct SdlApi;
+
 // A pad's buttons as the game uses them, by place rather than by label: south is A on an Xbox
 // pad and the cross on a PlayStation one. The left stick reads as the four directions too.
 enum class PadButton
@@ -46,13 +48,15 @@ struct PadEvent
 
 // The game pads through SDL's game controller API and its mapping database. The first pad
 // connected steers red, the second blue; a pad pulled out gives its player back at once, and
-// a pad waiting beyond the second takes it.
+// a pad waiting beyond the second takes it. Every call into SDL is made through SDL, on the
+// thread that made the object: SDL's game controllers belong to one thread.
 class Pads
 {
 public:
     static constexpr int players = 2;
 
-    Pads() = default;
+    // SDL as loaded (see Sdl()); null when it could not be, and then the pads never open.
+    explicit Pads(const SdlApi* sdl) : m_sdl(sdl) {}
     Pads(const Pads&) = delete;
     Pads& operator=(const Pads&) = delete;
     ~Pads();
@@ -85,6 +89,7 @@ private:
     void Remove(SDL_JoystickID id, std::vector<PadEvent>& events);
     Pad* Find(SDL_JoystickID id);
 
+    const SdlApi* m_sdl;
     std::vector<Pad> m_pads;
     bool m_open = false;
 };

@@ -49,7 +49,7 @@ std::vector<std::int16_t> Stereo(const std::vector<std::int16_t>& mono)
 
 } // namespace
 
-Sound::Sound()
+Sound::Sound(const SdlApi* sdl) : m_sdl(sdl)
 {
     for (int level = 0; level < hit_levels; ++level) {
         m_clips[static_cast<std::size_t>(level)].frames =
@@ -68,11 +68,10 @@ Sound::~Sound()
 
 bool Sound::Open(std::string& error)
 {
-    const std::lock_guard lock(m_mutex);
     if (m_open) {
         return true;
     }
-    const SdlApi* sdl = Sdl();
+    const SdlApi* sdl = m_sdl;
     if (sdl == nullptr) {
         error = "SDL is missing";
         return false;
@@ -102,11 +101,10 @@ bool Sound::Open(std::string& error)
 
 void Sound::Close()
 {
-    const std::lock_guard lock(m_mutex);
     if (!m_open) {
         return;
     }
-    const SdlApi* sdl = Sdl();
+    const SdlApi* sdl = m_sdl;
     // The device stops first, so that no channel still reads a chunk being freed.
     sdl->Mix_CloseAudio();
     for (Clip& clip : m_clips) {
@@ -119,11 +117,10 @@ void Sound::Close()
 
 void Sound::Play(Effect effect, double strength)
 {
-    const std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock() || !m_open) {
+    if (!m_open) {
         return;
     }
-    const SdlApi* sdl = Sdl();
+    const SdlApi* sdl = m_sdl;
     const Clip& clip = m_clips[ClipIndex(effect, hit_levels, strength)];
     int channel = -1;
     if (effect == Effect::goal_red || effect == Effect::goal_blue || effect == Effect::start) {

@@ -6,9 +6,7 @@
 #include "effects.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,10 +14,12 @@ struct Mix_Chunk;
 
 namespace tamo::qbbl {
 
+struct SdlApi;
+
 // The game's sound output through SDL_mixer. The effects are made once, when the object is
 // made; the audio device is opened only while it is wanted (a match with sound), since an open
 // device keeps SDL's mixing thread awake even in silence. Without an audio device it stays
-// closed and silent.
+// closed and silent. Every call is made on one thread, the one that owns SDL (DevicesThread).
 class Sound
 {
 public:
@@ -27,14 +27,15 @@ public:
     // frame starts within that frame and one buffer, well inside 40 ms.
     static constexpr int buffer_frames = 512;
 
-    // Makes the effects: some milliseconds of arithmetic, best done off the GUI thread.
-    Sound();
+    // Makes the effects: some milliseconds of arithmetic, best done off the GUI thread. SDL as
+    // loaded (see Sdl()); null when it could not be, and then the device never opens.
+    explicit Sound(const SdlApi* sdl);
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound();
 
     // Opens the audio device SDL chooses (SDL_AUDIODRIVER picks another). False when there is
-    // no device; ERROR then says why. Open and Close may run on another thread than Play.
+    // no device; ERROR then says why.
     bool Open(std::string& error);
     // Closes the device; the effects stay made for the next Open.
     void Close();
@@ -43,7 +44,7 @@ public:
     // Starts the effect at once; a hit's STRENGTH (see HitStrength) picks how loud. When every
     // channel is busy a hit is dropped rather than cutting another short. Goals and the whistle
     // have channels of their own: two goals close together both sound in full. Nothing sounds
-    // while the device is closed, or is being opened or closed.
+    // while the device is closed.
     void Play(Effect effect, double strength = 1.0);
 
 private:
@@ -57,10 +58,9 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    const SdlApi* m_sdl;
     std::array<Clip, clip_count> m_clips;
-    // Held while the device opens or closes; Play only tries it, so the game never waits.
-    std::mutex m_mutex;
-    std::atomic<bool> m_open = false;
+    bool m_open = false;
 };
 
 } // namespace tamo::qbbl

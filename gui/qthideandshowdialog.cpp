@@ -3,6 +3,8 @@
 
 #include "qthideandshowdialog.h"
 
+#include "padbuttonevent.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -31,6 +33,20 @@ void QtHideAndShowDialog::ShowChildInPlace(QtHideAndShowDialog* child,
     child->show();
     child->activateWindow();
     child->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtHideAndShowDialog::event(QEvent* event)
+{
+    if (event->type() == qbbl::PadButtonEvent::Type()) {
+        padButtonEvent(static_cast<qbbl::PadButtonEvent*>(event));
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void QtHideAndShowDialog::padButtonEvent(qbbl::PadButtonEvent* event)
+{
+    event->ignore();
 }
 
 void QtHideAndShowDialog::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,10 @@
 
 namespace tamo {
 
+namespace qbbl {
+class PadButtonEvent;
+}
+
 // The base of every window but the about box. A dialog that opens another steps aside for it
 // and comes back by itself when the other one closes; nothing runs a modal loop.
 class QtHideAndShowDialog : public QDialog
@@ -26,6 +30,11 @@ signals:
     void close_me();
 
 protected:
+    bool event(QEvent* event) override;
+    // A pad's button pressed outside a match (see WalkWindows). A window that gives a button a
+    // meaning of its own accepts the event; by default every button walks the window as the
+    // keyboard does.
+    virtual void padButtonEvent(qbbl::PadButtonEvent* event);
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -132,11 +132,13 @@ void QtMainDialog::GiveBackPads()
     m_match.ReleasePeople();
 }
 
-Sound* QtMainDialog::CurrentSound() const
+void QtMainDialog::PlaySound(Effect effect, double strength)
 {
-    // Looked up when needed: a match started before the devices were ready is heard as soon
-    // as they are.
-    return m_sound_on && m_devices != nullptr ? m_devices->GetSound() : nullptr;
+    // Asked of the devices each time: a match started before they were ready is heard as
+    // soon as they are.
+    if (m_sound_on && m_devices != nullptr) {
+        m_devices->Play(effect, strength);
+    }
 }
 
 void QtMainDialog::hideEvent(QHideEvent* event)
@@ -320,18 +322,12 @@ void QtMainDialog::paintEvent(QPaintEvent*)
 
 void QtMainDialog::onTimer()
 {
-    if (m_devices != nullptr) {
-        // Read with every frame in a match: a press shows in the next frame.
-        m_devices->Poll();
-    }
     // No press came to take these back: the keys are up.
     ReleasePendingKeys();
     m_match.Frame();
-    if (Sound* sound = CurrentSound()) {
-        for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
-            if (const auto cue = SoundOf(event)) {
-                sound->Play(cue->effect, cue->strength);
-            }
+    for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
+        if (const auto cue = SoundOf(event)) {
+            PlaySound(cue->effect, cue->strength);
         }
     }
     // At once, not queued: each tick shows.
@@ -342,9 +338,7 @@ void QtMainDialog::onCountdownTimer()
 {
     m_countdown_timer.stop();
     m_timer.start(frame_ms);
-    if (Sound* sound = CurrentSound()) {
-        sound->Play(Effect::start);
-    }
+    PlaySound(Effect::start);
 }
 
 void QtMainDialog::UpdatePause()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "effects.h"
 #include "game.h"
 #include "level.h"
 #include "match.h"
@@ -21,7 +22,6 @@
 namespace tamo::qbbl {
 
 class PlayDevices;
-class Sound;
 struct PadEvent;
 
 // The window a match runs in: it waits a second, then advances and repaints the match every
@@ -82,7 +82,7 @@ private:
 
     void OnPad(const PadEvent& event);
     void GiveBackPads();
-    [[nodiscard]] Sound* CurrentSound() const;
+    void PlaySound(Effect effect, double strength = 1.0);
     // Pauses or resumes as the Pause key and the window's state say.
     void UpdatePause();
     void ReleaseKey(int key);

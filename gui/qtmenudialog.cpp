@@ -8,6 +8,7 @@
 #include "focusmark.h"
 #include "game.h"
 #include "level.h"
+#include "padbuttonevent.h"
 #include "pictures.h"
 #include "playdevices.h"
 #include "qtarenadialog.h"
@@ -55,6 +56,16 @@ void QtMenuDialog::paintEvent(QPaintEvent* event)
     if (!m_devices->IsStarted()) {
         QTimer::singleShot(0, m_devices, &PlayDevices::Start);
     }
+}
+
+void QtMenuDialog::padButtonEvent(PadButtonEvent* event)
+{
+    if (event->Button() == PadButton::start) {
+        event->accept();
+        m_ui.button_start->click();
+        return;
+    }
+    QtHideAndShowDialog::padButtonEvent(event);
 }
 
 void QtMenuDialog::onPlayersClick()

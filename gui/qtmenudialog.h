@@ -27,6 +27,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Start starts a match, wherever the focus is.
+    void padButtonEvent(PadButtonEvent* event) override;
 
 private slots:
     void onPlayersClick();

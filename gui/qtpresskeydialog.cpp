@@ -3,6 +3,7 @@
 
 #include "qtpresskeydialog.h"
 
+#include "padbuttonevent.h"
 #include "pictures.h"
 
 #include <QKeyEvent>
@@ -19,6 +20,15 @@ QtPressKeyDialog::QtPressKeyDialog(QWidget* parent) : tamo::QtHideAndShowDialog(
 int QtPressKeyDialog::GetKey() const noexcept
 {
     return m_key;
+}
+
+void QtPressKeyDialog::padButtonEvent(PadButtonEvent* event)
+{
+    if (event->Button() == PadButton::east) {
+        QtHideAndShowDialog::padButtonEvent(event);
+    } else {
+        event->accept();
+    }
 }
 
 void QtPressKeyDialog::keyPressEvent(QKeyEvent* event)

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] int GetKey() const noexcept;
 
 protected:
+    // A pad has no key to give: every button but B does nothing here, and B leaves as Escape.
+    void padButtonEvent(PadButtonEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

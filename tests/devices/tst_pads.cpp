@@ -5,6 +5,7 @@
 // go, and what each button and the stick report.
 
 #include "pads.h"
+#include "sdlapi.h"
 #include "virtualpad.h"
 
 #include <QTest>
@@ -83,7 +84,7 @@ void TestPads::initTestCase()
 
 void TestPads::init()
 {
-    m_pads = std::make_unique<Pads>();
+    m_pads = std::make_unique<Pads>(Sdl());
     QVERIFY(m_pads->Open());
     QVERIFY(m_pads->Poll().empty());
 }
@@ -243,9 +244,14 @@ void TestPads::nothingWithoutPads()
     QVERIFY(!m_pads->HasPlayer(1));
 
     // Never opened: nothing at all, and no SDL call.
-    Pads closed;
+    Pads closed(Sdl());
     QVERIFY(!closed.IsOpen());
     QVERIFY(closed.Poll().empty());
+
+    // Without SDL: never open.
+    Pads missing(nullptr);
+    QVERIFY(!missing.Open());
+    QVERIFY(missing.Poll().empty());
 }
 
 QTEST_GUILESS_MAIN(TestPads)

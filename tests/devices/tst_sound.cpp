@@ -6,6 +6,7 @@
 // burst of hits never clips; without a device nothing opens and nothing breaks.
 
 #include "effects.h"
+#include "sdlapi.h"
 #include "sound.h"
 #include "testsupport/diskaudio.h"
 
@@ -86,7 +87,7 @@ void TestSound::effectComesOutAsMadeWithinOneBuffer()
     const std::vector<std::int16_t> post = SynthesiseEffect(Effect::post);
     qint64 asked = 0;
     {
-        Sound sound;
+        Sound sound(Sdl());
         std::string error;
         QVERIFY2(sound.Open(error), error.c_str());
         QVERIFY(sound.IsOpen());
@@ -128,7 +129,7 @@ void TestSound::effectComesOutAsMadeWithinOneBuffer()
 void TestSound::burstNeverClips()
 {
     {
-        Sound sound;
+        Sound sound(Sdl());
         std::string error;
         QVERIFY2(sound.Open(error), error.c_str());
         QVERIFY(WaitForFrames(m_file, effect_rate / 20));
@@ -158,7 +159,7 @@ void TestSound::goalsCloseTogetherBothSoundInFull()
     const std::vector<std::int16_t> red = SynthesiseEffect(Effect::goal_red);
     const std::vector<std::int16_t> blue = SynthesiseEffect(Effect::goal_blue);
     {
-        Sound sound;
+        Sound sound(Sdl());
         std::string error;
         QVERIFY2(sound.Open(error), error.c_str());
         QVERIFY(WaitForFrames(m_file, effect_rate / 10));
@@ -200,7 +201,7 @@ void TestSound::goalsCloseTogetherBothSoundInFull()
 // Closed between matches and opened again, the device plays as before.
 void TestSound::reopens()
 {
-    Sound sound;
+    Sound sound(Sdl());
     std::string error;
     QVERIFY2(sound.Open(error), error.c_str());
     sound.Close();
@@ -221,16 +222,19 @@ void TestSound::reopens()
 void TestSound::noDevice_data()
 {
     QTest::addColumn<QByteArray>("driver");
-    QTest::newRow("none") << QByteArray("none");
-    QTest::newRow("unknown driver") << QByteArray("no-such-driver");
+    QTest::addColumn<bool>("sdl");
+    QTest::newRow("none") << QByteArray("none") << true;
+    QTest::newRow("unknown driver") << QByteArray("no-such-driver") << true;
+    QTest::newRow("no SDL") << QByteArray("disk") << false;
 }
 
 void TestSound::noDevice()
 {
     QFETCH(QByteArray, driver);
+    QFETCH(bool, sdl);
     qputenv("SDL_AUDIODRIVER", driver);
 
-    Sound sound;
+    Sound sound(sdl ? Sdl() : nullptr);
     std::string error;
     QVERIFY(!sound.Open(error));
     QVERIFY(!error.empty());

@@ -11,6 +11,7 @@
 #include "playdevices.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
+#include "sdlrecorder.h"
 #include "settings.h"
 #include "sprite.h"
 #include "testsupport/diskaudio.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace tamo::qbbl;
@@ -105,6 +107,15 @@ qint64 FirstSound(const QString& path, qint64 from)
     return testsupport::FirstSound(ReadDiskAudio(path), from);
 }
 
+// Does to the pads what ACTION does and waits until the devices have handed it on: they read
+// the pads on their own thread, while the tests play frames at once.
+template <typename Action> bool Handed(PlayDevices& devices, Action action)
+{
+    QSignalSpy read(&devices, &PlayDevices::padsRead);
+    action();
+    return read.wait(5000);
+}
+
 // Lets the disk driver write on for MS milliseconds of sound.
 void WriteOn(const QString& path, int ms)
 {
@@ -122,7 +133,7 @@ private slots:
     void matchStartedBeforeTheDevices();
     void initTestCase();
     void init();
-    void cleanupTestCase();
+    void cleanup();
     void heldAPushesRed_data();
     void heldAPushesRed();
     void twoPadsMoveBoth();
@@ -146,30 +157,43 @@ void TestMatchDevices::initTestCase()
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_file));
     qputenv("SDL_JOYSTICK_HIDAPI", "0");
-    m_devices = std::make_unique<PlayDevices>();
+}
+
+// Devices of its own for each test, as the program has one set; every call they make into SDL
+// is noted, and checked when they are gone.
+void TestMatchDevices::init()
+{
+    ForgetSdlCalls();
+    m_devices = std::make_unique<PlayDevices>(nullptr, &RecordingSdl);
     QSignalSpy ready(m_devices.get(), &PlayDevices::ready);
     m_devices->Start();
     QVERIFY(ready.wait(10000));
-    QVERIFY(m_devices->GetSound() != nullptr);
 }
 
-void TestMatchDevices::init()
+// Every call into SDL was made on the devices' thread, and whatever part of SDL was started
+// has been stopped.
+void TestMatchDevices::cleanup()
 {
-    // The pads of the test before are seen gone, and its sound closed.
-    QTRY_VERIFY(!m_devices->HasPadPlayer(0) && !m_devices->HasPadPlayer(1));
-    QTRY_VERIFY(!m_devices->GetSound()->IsOpen());
+    m_devices.reset();
+    QVERIFY(!RecordedSdlCalls().empty());
+    const std::string fault = SdlOwnershipFault(std::this_thread::get_id());
+    QVERIFY2(fault.empty(), fault.c_str());
 }
 
 // A player quicker than SDL's start: the match asks for sound before the devices are ready,
-// and is heard once they are. A set of devices of its own, not yet started.
+// and is heard once they are. A set of devices not yet started, in place of the test's own.
 void TestMatchDevices::matchStartedBeforeTheDevices()
 {
     const QString& file = m_file;
-    PlayDevices devices;
+    m_devices.reset();
+    ForgetSdlCalls();
+    m_devices = std::make_unique<PlayDevices>(nullptr, &RecordingSdl);
+    PlayDevices& devices = *m_devices;
     ShownMatch shown(Quiet(), devices, true);
-    QVERIFY(devices.GetSound() == nullptr);
+    QVERIFY(!devices.IsReady());
+    QVERIFY(!devices.IsSoundOpen());
     devices.Start();
-    QTRY_VERIFY_WITH_TIMEOUT(devices.GetSound() != nullptr && devices.GetSound()->IsOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(devices.IsReady() && devices.IsSoundOpen(), 10000);
     WriteOn(file, 100);
     const qint64 asked = FramesWritten(file);
     QVERIFY(EndCountdown(*shown.m_window));
@@ -191,29 +215,24 @@ void TestMatchDevices::deviceOpenOnlyInAMatch_data()
 void TestMatchDevices::deviceOpenOnlyInAMatch()
 {
     QFETCH(bool, sound);
-    Sound* const device = m_devices->GetSound();
+    PlayDevices& devices = *m_devices;
     {
-        ShownMatch shown(Quiet(), *m_devices, sound);
+        ShownMatch shown(Quiet(), devices, sound);
         if (sound) {
-            QTRY_VERIFY(device->IsOpen());
+            QTRY_VERIFY(devices.IsSoundOpen());
         } else {
             QTest::qWait(300);
-            QVERIFY(!device->IsOpen());
+            QVERIFY(!devices.IsSoundOpen());
         }
         QVERIFY(EndCountdown(*shown.m_window));
         QVERIFY(PlayFrames(*shown.m_window, 5));
-        QCOMPARE(device->IsOpen(), sound);
+        QCOMPARE(devices.IsSoundOpen(), sound);
     }
-    QTRY_VERIFY(!device->IsOpen());
+    QTRY_VERIFY(!devices.IsSoundOpen());
 
     // Another match opens it again.
-    ShownMatch again(Quiet(), *m_devices, true);
-    QTRY_VERIFY(device->IsOpen());
-}
-
-void TestMatchDevices::cleanupTestCase()
-{
-    m_devices.reset();
+    ShownMatch again(Quiet(), devices, true);
+    QTRY_VERIFY(devices.IsSoundOpen());
 }
 
 void TestMatchDevices::heldAPushesRed_data()
@@ -240,9 +259,9 @@ void TestMatchDevices::heldAPushesRed()
     const int red_start = Left(*shown.m_window, Hue::red);
     const int blue_start = Left(*shown.m_window, Hue::blue);
 
-    pad.Press(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(SDL_CONTROLLER_BUTTON_A); }));
     QVERIFY(PlayFrames(*shown.m_window, 1 + held_frames));
-    pad.Release(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(Handed(*m_devices, [&] { pad.Release(SDL_CONTROLLER_BUTTON_A); }));
     QVERIFY(PlayFrames(*shown.m_window, 1));
     // Red (facing right) now moves at one pixel a frame per push; blue has not moved.
     const int before = Left(*shown.m_window, Hue::red);
@@ -265,11 +284,14 @@ void TestMatchDevices::twoPadsMoveBoth()
     const int red_start = Left(*shown.m_window, Hue::red);
     const int blue_start = Left(*shown.m_window, Hue::blue);
 
-    red.Press(SDL_CONTROLLER_BUTTON_A);
-    blue.Press(SDL_CONTROLLER_BUTTON_A);
+    // One at a time, so that each is read before it changes again.
+    for (VirtualPad* pad : {&red, &blue}) {
+        QVERIFY(Handed(*m_devices, [&] { pad->Press(SDL_CONTROLLER_BUTTON_A); }));
+    }
     QVERIFY(PlayFrames(*shown.m_window, 1));
-    red.Release(SDL_CONTROLLER_BUTTON_A);
-    blue.Release(SDL_CONTROLLER_BUTTON_A);
+    for (VirtualPad* pad : {&red, &blue}) {
+        QVERIFY(Handed(*m_devices, [&] { pad->Release(SDL_CONTROLLER_BUTTON_A); }));
+    }
     QVERIFY(PlayFrames(*shown.m_window, 10));
     // Facing each other: red goes right, blue left.
     QVERIFY(Left(*shown.m_window, Hue::red) > red_start);
@@ -282,10 +304,10 @@ void TestMatchDevices::pulledPadLeavesTheKeyboard()
     QTRY_VERIFY(m_devices->HasPadPlayer(0));
     ShownMatch shown(Quiet(), *m_devices, false);
     QVERIFY(EndCountdown(*shown.m_window));
-    pad->Press(SDL_CONTROLLER_BUTTON_A);
+    QVERIFY(Handed(*m_devices, [&] { pad->Press(SDL_CONTROLLER_BUTTON_A); }));
     QVERIFY(PlayFrames(*shown.m_window, 2));
     // Pulled out while A is down: the push stops repeating, at whatever speed it had.
-    pad.reset();
+    QVERIFY(Handed(*m_devices, [&] { pad.reset(); }));
     QVERIFY(PlayFrames(*shown.m_window, 40));
     int before = Left(*shown.m_window, Hue::red);
     QVERIFY(PlayFrames(*shown.m_window, 5));
@@ -308,13 +330,13 @@ void TestMatchDevices::backClosesTheMatch()
     QSignalSpy closed(shown.m_window.data(), &QtHideAndShowDialog::close_me);
     QVERIFY(EndCountdown(*shown.m_window));
     // B turns in a match; it does not close it.
-    pad.Press(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(SDL_CONTROLLER_BUTTON_B); }));
     QVERIFY(PlayFrames(*shown.m_window, 2));
-    pad.Release(SDL_CONTROLLER_BUTTON_B);
+    QVERIFY(Handed(*m_devices, [&] { pad.Release(SDL_CONTROLLER_BUTTON_B); }));
     QVERIFY(PlayFrames(*shown.m_window, 2));
     QCOMPARE(closed.count(), 0);
-    pad.Press(SDL_CONTROLLER_BUTTON_BACK);
-    QVERIFY(PlayFrames(*shown.m_window, 1));
+    // Closed as soon as the press is handed on.
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(SDL_CONTROLLER_BUTTON_BACK); }));
     QCOMPARE(closed.count(), 1);
     QVERIFY(shown.m_host.isVisible());
 }
@@ -344,7 +366,7 @@ void TestMatchDevices::soundsFollowTheMatch()
     const qint64 before = FramesWritten(m_file);
     ShownMatch shown(scene(), *m_devices, sound);
     if (sound) {
-        QTRY_VERIFY(m_devices->GetSound()->IsOpen());
+        QTRY_VERIFY(m_devices->IsSoundOpen());
         WriteOn(m_file, 200);
     }
     const qint64 start_asked = FramesWritten(m_file);

@@ -28,14 +28,20 @@ Q_DECLARE_METATYPE(SDL_GameControllerButton)
 
 namespace {
 
-// One press and release, each read at once: SDL reads a virtual pad's state when it polls,
-// so a press and release between two polls would never be seen.
+// Does to the pad what ACTION does and waits until the devices have read it and handed it on.
+template <typename Action> void Handed(PlayDevices& devices, Action action)
+{
+    QSignalSpy read(&devices, &PlayDevices::padsRead);
+    action();
+    QVERIFY(read.wait(5000));
+}
+
+// One press and release, each read before the next: SDL reads a virtual pad's state when it
+// polls, so a press and release between two polls would never be seen.
 void Click(PlayDevices& devices, VirtualPad& pad, SDL_GameControllerButton button)
 {
-    pad.Press(button);
-    devices.Poll();
-    pad.Release(button);
-    devices.Poll();
+    Handed(devices, [&] { pad.Press(button); });
+    Handed(devices, [&] { pad.Release(button); });
 }
 
 QString FocusName()
@@ -119,10 +125,9 @@ void TestPadWalk::focusMovesAsTabDoes()
     QFETCH(bool, stick);
     const auto step = [&](bool forward) {
         if (stick) {
-            m_pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, forward ? 32767 : -32768);
-            m_menu->Devices()->Poll();
-            m_pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
-            m_menu->Devices()->Poll();
+            Handed(*m_menu->Devices(),
+                   [&] { m_pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, forward ? 32767 : -32768); });
+            Handed(*m_menu->Devices(), [&] { m_pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0); });
         } else {
             Click(*m_menu->Devices(), *m_pad,
                   forward ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP);
