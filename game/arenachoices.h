@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "matchrule.h"
 #include "settings.h"
 
 #include <cstddef>
@@ -56,6 +57,7 @@ struct ArenaChoices
     Formation formation = Formation::circle_inward;
     Friction friction = Friction::none;
     SoundMode sound = SoundMode::on;
+    MatchLength match_length = MatchLength::endless;
 
     friend bool operator==(const ArenaChoices&, const ArenaChoices&) = default;
 };
@@ -94,6 +96,14 @@ inline constexpr Choice<Friction> friction_choices[] = {
 inline constexpr Choice<SoundMode> sound_choices[] = {
     {SoundMode::on, "on", "On"},
     {SoundMode::off, "off", "Off"},
+};
+inline constexpr Choice<MatchLength> match_length_choices[] = {
+    {MatchLength::endless, "endless", "Endless"},
+    {MatchLength::first_to_3, "first-to-3", "First to 3"},
+    {MatchLength::first_to_5, "first-to-5", "First to 5"},
+    {MatchLength::first_to_10, "first-to-10", "First to 10"},
+    {MatchLength::minutes_3, "3-minutes", "3 minutes"},
+    {MatchLength::minutes_5, "5-minutes", "5 minutes"},
 };
 
 // The value a word names in a row, if any.

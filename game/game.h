@@ -62,6 +62,8 @@ public:
     [[nodiscard]] const Arena& GetArena() const { return m_arena; }
     // What the last Tick did, in the order it happened.
     [[nodiscard]] const std::vector<FrameEvent>& GetEvents() const { return m_events; }
+    // For a frame in which nothing moves (a match that is over): nothing happened.
+    void ClearEvents() { m_events.clear(); }
 
     [[nodiscard]] const std::vector<SpritePlayer>& GetPlayers() const { return m_players; }
     [[nodiscard]] const std::vector<SpriteBall>& GetBalls() const { return m_balls; }

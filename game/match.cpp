@@ -10,8 +10,10 @@
 
 namespace tamo::qbbl {
 
-Match::Match(const Game& game, const Pilots& pilots, std::uint64_t seed, KeyRepeat repeat)
-    : m_game(game), m_repeat(std::move(repeat))
+Match::Match(const Game& game, const Pilots& pilots, std::uint64_t seed, KeyRepeat repeat,
+             MatchRule rule)
+    : m_game(game), m_repeat(std::move(repeat)), m_rule(rule), m_stats(game.GetBalls().size()),
+      m_verdict(Judge(rule, game.GetScore(), 0))
 {
     for (std::size_t i = 0; i != pilots.size(); ++i) {
         if (pilots[i]) {
@@ -32,6 +34,9 @@ std::uint64_t Match::Hash() const
     StateHash hash;
     hash.Add(m_game.Hash());
     hash.Add(m_repeat.Hash());
+    hash.Add(static_cast<std::int32_t>(m_rule.kind));
+    hash.Add(m_rule.count);
+    m_stats.AddTo(hash);
     for (const auto& computer : m_computers) {
         hash.Add(static_cast<std::int64_t>(computer.has_value()));
         if (computer) {
@@ -75,6 +80,11 @@ void Match::ReleasePeople()
 
 void Match::Frame()
 {
+    if (IsOver()) {
+        m_game.ClearEvents();
+        m_acted.clear();
+        return;
+    }
     for (auto& computer : m_computers) {
         if (!computer) {
             continue;
@@ -95,12 +105,17 @@ void Match::Frame()
     }
     m_repeat.Advance([this](int control) { Act(control); });
     m_game.Tick();
+    m_stats.Record(m_game);
+    m_verdict = Judge(m_rule, m_game.GetScore(), m_stats.FramesPlayed());
     m_acted.swap(m_acting);
     m_acting.clear();
 }
 
 void Match::Act(int control)
 {
+    if (IsOver()) {
+        return;
+    }
     m_acting.push_back(control);
     m_game.Press(ControlPlayer(control),
                  ControlAction(control) == 0 ? Action::accelerate : Action::turn);
