@@ -56,6 +56,12 @@ MoveOutcome SpriteMoving::MoveBy(Arena& arena, std::size_t sub_steps)
     return Step(arena, 1.0 / static_cast<double>(sub_steps));
 }
 
+WallBox SpriteMoving::Walls(const Arena& arena) const
+{
+    return {0.0, 0.0, static_cast<double>(arena.width - m_size),
+            static_cast<double>(arena.height - m_size)};
+}
+
 void SpriteMoving::ApplyFriction(const Arena& arena)
 {
     m_dx *= arena.friction;
@@ -70,8 +76,6 @@ void SpriteMoving::SetSpeed(double dx, double dy)
 
 MoveOutcome SpriteBall::Step(Arena& arena, double part)
 {
-    const double x_max = arena.width - m_size;
-    const double y_max = arena.height - m_size;
     const double dx = m_dx;
     const double dy = m_dy;
     MoveOutcome outcome;
@@ -82,30 +86,17 @@ MoveOutcome SpriteBall::Step(Arena& arena, double part)
 
     // The goal test looks at the top edge before it is clamped vertically, so a ball that
     // leaves through a corner never scores.
-    if (m_x < 0.0) {
-        if (arena.goal_top < m_y && m_y < arena.goal_bottom) {
+    const double y = m_y;
+    const WallHits hits = BounceOffWalls(Walls(arena), WallTest::beyond, m_x, m_y, m_dx, m_dy);
+    if (arena.goal_top < y && y < arena.goal_bottom) {
+        if (hits.left) {
             ++arena.goals_left;
             outcome.goal = Goal::blue;
-        }
-        m_x = 0.0;
-        m_dx = std::abs(m_dx);
-    } else if (m_x > x_max) {
-        if (arena.goal_top < m_y && m_y < arena.goal_bottom) {
+        } else if (hits.right) {
             ++arena.goals_right;
             outcome.goal = Goal::red;
         }
-        m_x = x_max;
-        m_dx = -std::abs(m_dx);
     }
-
-    if (m_y < 0.0) {
-        m_y = 0.0;
-        m_dy = std::abs(m_dy);
-    } else if (m_y > y_max) {
-        m_y = y_max;
-        m_dy = -std::abs(m_dy);
-    }
-
     outcome.wall_impulse = WallImpulse(dx, dy, m_dx, m_dy);
     return outcome;
 }
@@ -134,32 +125,12 @@ double SpritePlayer::GetBearing() const
 
 MoveOutcome SpritePlayer::Step(Arena& arena, double part)
 {
-    const double x_max = arena.width - m_size;
-    const double y_max = arena.height - m_size;
     const double dx = m_dx;
     const double dy = m_dy;
 
     m_x += m_dx * part;
     m_y += m_dy * part;
-
-    // Absolute values rather than negation: a player beyond a wall and already heading back
-    // keeps heading back.
-    if (m_x < 0.0) {
-        m_x = 0.0;
-        m_dx = std::abs(m_dx);
-    }
-    if (m_y < 0.0) {
-        m_y = 0.0;
-        m_dy = std::abs(m_dy);
-    }
-    if (m_x > x_max) {
-        m_x = x_max;
-        m_dx = -std::abs(m_dx);
-    }
-    if (m_y > y_max) {
-        m_y = y_max;
-        m_dy = -std::abs(m_dy);
-    }
+    BounceOffWalls(Walls(arena), WallTest::beyond, m_x, m_y, m_dx, m_dy);
 
     // Players never score.
     return MoveOutcome{WallImpulse(dx, dy, m_dx, m_dy), Goal::none};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arenavalues.h"
+#include "walls.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +90,8 @@ struct SpriteMoving : Sprite
     // it once, at its end); for a frame of one step, Move.
     MoveOutcome MoveBy(Arena& arena, std::size_t sub_steps);
     void ApplyFriction(const Arena& arena);
+    // Where the disc's top-left corner may go in the arena.
+    [[nodiscard]] WallBox Walls(const Arena& arena) const;
     virtual void SetSpeed(double dx, double dy);
 
     [[nodiscard]] double GetSpeed() const;

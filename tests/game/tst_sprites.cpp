@@ -162,8 +162,9 @@ void TstSprites::playerMove_data()
         << 640 << QPointF(-5, 100) << QPointF(1, 0) << QPointF(0, 100) << QPointF(0.5, 0);
     QTest::newRow("beyond the right wall, moving away")
         << 640 << QPointF(620, 100) << QPointF(-1, 0) << QPointF(608, 100) << QPointF(-0.5, 0);
-    QTest::newRow("arena narrower than the player: right wall tested last")
-        << 20 << QPointF(5, 100) << QPointF(-10, 0) << QPointF(-12, 100) << QPointF(-5, 0);
+    // The same wall bounce as the ball's: each axis meets its low wall first.
+    QTest::newRow("arena narrower than the player: left wall wins")
+        << 20 << QPointF(5, 100) << QPointF(-10, 0) << QPointF(0, 100) << QPointF(5, 0);
 }
 
 void TstSprites::playerMove()
