@@ -10,10 +10,12 @@
 #include "game.h"
 #include "settings.h"
 #include "sprite.h"
+#include "testsupport/randomplay.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <random>
 
 namespace {
 
@@ -97,6 +99,49 @@ void BM_TickTwoBallsTwoObstacles(benchmark::State& state)
     RunTicks(state, FullArena());
 }
 BENCHMARK(BM_TickTwoBallsTwoObstacles);
+
+// Seeded random play without friction: a random push or turn of a random player in every third
+// frame, so that speeds grow to what a held push key reaches and many frames hold contacts.
+// The match starts over after 50,000 frames (about 17 minutes), as the fault figures of
+// bench/physics_faults play it. The presses are timed with the frames; they cost a few
+// nanoseconds each.
+constexpr std::int64_t random_frames_per_match = 50000;
+constexpr std::uint64_t random_play_seed = 1;
+
+void RunRandomPlay(benchmark::State& state, ArenaSettings settings)
+{
+    settings.friction = 1.0;
+    const Game start = MakeGame(settings, DefaultControls());
+    Game game = start;
+    std::mt19937_64 random(random_play_seed);
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        if (frame % 3 == 0) {
+            tamo::qbbl::PressRandom(game, random);
+        }
+        game.Tick();
+        if (++frame == random_frames_per_match) {
+            state.PauseTiming();
+            game = start;
+            frame = 0;
+            state.ResumeTiming();
+        }
+    }
+    const auto [red, blue] = game.GetScore();
+    benchmark::DoNotOptimize(red + blue);
+}
+
+void BM_TickRandomPlayDefaultArena(benchmark::State& state)
+{
+    RunRandomPlay(state, DefaultArena());
+}
+BENCHMARK(BM_TickRandomPlayDefaultArena);
+
+void BM_TickRandomPlayTwoBallsTwoObstacles(benchmark::State& state)
+{
+    RunRandomPlay(state, FullArena());
+}
+BENCHMARK(BM_TickRandomPlayTwoBallsTwoObstacles);
 
 void BM_PressKey(benchmark::State& state)
 {
