@@ -137,6 +137,7 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
     bool sides_given = false;
+    bool minutes_given = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--json") {
@@ -174,6 +175,7 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             if (!ParseNumber(value, options.minutes, 1, max_minutes)) {
                 return bad("a whole number from 1 to " + std::to_string(max_minutes));
             }
+            minutes_given = true;
             continue;
         }
         if (option == "--seed") {
@@ -196,6 +198,10 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             if (!ParseChoice(value, friction_choices, options.arena.friction)) {
                 return bad(Alternatives(friction_choices));
             }
+        } else if (option == "--match") {
+            if (!ParseChoice(value, match_length_choices, options.arena.match_length)) {
+                return bad(Alternatives(match_length_choices));
+            }
         } else if (option == "--formation") {
             if (!ParseChoice(value, formation_choices, options.arena.formation)) {
                 return bad(Alternatives(formation_choices));
@@ -210,6 +216,15 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
     if (options.table && (sides_given || options.json)) {
         return {std::nullopt, "--table plays every pair of its own; it takes no --red, --blue or "
                               "--json"};
+    }
+    const MatchRule rule = RuleOf(options.arena.match_length);
+    if (rule.kind != MatchRule::Kind::endless && !minutes_given) {
+        options.minutes = longest_match_minutes;
+    }
+    if (rule.kind == MatchRule::Kind::minutes && options.minutes < rule.count) {
+        return {std::nullopt, "--minutes " + std::to_string(options.minutes) +
+                                  " is shorter than a match of " + std::to_string(rule.count) +
+                                  " minutes"};
     }
     return {options, {}};
 }
@@ -226,17 +241,19 @@ Result Play(const Options& options)
     // No screen here: the tool offers no full screen.
     const ArenaSettings arena = ArenaSettingsFor(options.arena, standard_arena_size);
 
+    const MatchRule rule = RuleOf(options.arena.match_length);
     Result result;
     for (int i = 0; i != options.matches; ++i) {
         const std::uint64_t seed = Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i)));
-        Match match(MakeGame(arena, controls), pilots, seed);
+        Match match(MakeGame(arena, controls), pilots, seed, KeyRepeat(), rule);
         std::vector<Masher> mashers;
         for (std::size_t player = 0; player != 2; ++player) {
             if (players[player]->mashes) {
                 mashers.push_back({player, static_cast<int>(Mix(seed + player) % Masher::round)});
             }
         }
-        for (int frame = 0; frame != options.minutes * frames_per_minute; ++frame) {
+        for (int frame = 0; frame != options.minutes * frames_per_minute && !match.IsOver();
+             ++frame) {
             for (const Masher& masher : mashers) {
                 masher.Play(match, frame);
             }
@@ -245,37 +262,63 @@ Result Play(const Options& options)
         const auto [red, blue] = match.GetGame().GetScore();
         result.red_goals += red;
         result.blue_goals += blue;
-        if (red > blue) {
+        result.frames += match.GetStats().FramesPlayed();
+        if (rule.kind != MatchRule::Kind::endless && !match.IsOver()) {
+            ++result.unfinished;
+        }
+        // The match's verdict: who won, or leads where the minutes ran out.
+        switch (match.GetVerdict().outcome) {
+        case Outcome::red:
             ++result.red_wins;
-        } else if (blue > red) {
+            break;
+        case Outcome::blue:
             ++result.blue_wins;
-        } else {
+            break;
+        case Outcome::draw:
             ++result.draws;
+            break;
         }
     }
     return result;
 }
 
+std::string_view MatchKey(const Options& options)
+{
+    return ChoiceOf(match_length_choices, options.arena.match_length)->key;
+}
+
+double MinutesPlayed(const Result& result)
+{
+    return static_cast<double>(result.frames) / frames_per_minute;
+}
+
 std::string Json(const Options& options, const Result& result)
 {
     std::ostringstream out;
-    out << R"({"red": ")" << options.red << R"(", "blue": ")" << options.blue << R"(", "matches": )"
-        << options.matches << R"(, "minutes": )" << options.minutes << R"(, "red_wins": )"
-        << result.red_wins << R"(, "blue_wins": )" << result.blue_wins << R"(, "draws": )"
-        << result.draws << R"(, "red_goals": )" << result.red_goals << R"(, "blue_goals": )"
+    out << R"({"red": ")" << options.red << R"(", "blue": ")" << options.blue << R"(", "match": ")"
+        << MatchKey(options) << R"(", "matches": )" << options.matches << R"(, "minutes": )"
+        << options.minutes << R"(, "red_wins": )" << result.red_wins << R"(, "blue_wins": )"
+        << result.blue_wins << R"(, "draws": )" << result.draws << R"(, "unfinished": )"
+        << result.unfinished << R"(, "red_goals": )" << result.red_goals << R"(, "blue_goals": )"
         << result.blue_goals << "}\n";
     return out.str();
 }
 
 std::string Table(const Options& options, const Result& result)
 {
-    const double minutes = static_cast<double>(options.matches) * options.minutes;
     char per_minute[64];
     std::snprintf(per_minute, sizeof per_minute, "%+.2f",
-                  static_cast<double>(result.red_goals - result.blue_goals) / minutes);
+                  static_cast<double>(result.red_goals - result.blue_goals) /
+                      MinutesPlayed(result));
+    const bool endless = options.arena.match_length == MatchLength::endless;
     std::ostringstream out;
-    out << options.matches << " matches of " << options.minutes << " minutes, seed " << options.seed
-        << "\n\n"
+    if (endless) {
+        out << options.matches << " matches of " << options.minutes << " minutes";
+    } else {
+        out << options.matches << " matches " << MatchKey(options) << ", at most "
+            << options.minutes << " minutes each";
+    }
+    out << ", seed " << options.seed << "\n\n"
         << "side  player  wins  goals\n"
         << "red   " << options.red
         << std::string(8 - std::min<std::size_t>(options.red.size(), 7), ' ') << result.red_wins
@@ -283,8 +326,11 @@ std::string Table(const Options& options, const Result& result)
         << "blue  " << options.blue
         << std::string(8 - std::min<std::size_t>(options.blue.size(), 7), ' ') << result.blue_wins
         << "  " << result.blue_goals << "\n"
-        << "draws " << result.draws << "\n"
-        << "red's goal difference a minute: " << per_minute << "\n";
+        << "draws " << result.draws << "\n";
+    if (!endless) {
+        out << "unfinished " << result.unfinished << "\n";
+    }
+    out << "red's goal difference a minute: " << per_minute << "\n";
     return out.str();
 }
 

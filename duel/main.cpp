@@ -22,6 +22,8 @@ int main(int argc, char** argv)
                   << "  and for either: [--balls 1|2] [--obstacles 0|2] "
                      "[--friction none|low|medium]\n"
                   << "                  [--formation line|inward|outward]\n"
+                  << "                  [--match endless|first-to-3|first-to-5|first-to-10|"
+                     "3-minutes|5-minutes]\n"
                   << "LEVEL: idle, easy, normal, hard or masher\n";
         return 2;
     }

@@ -36,12 +36,11 @@ std::string Row(const Pair& pair, bool stronger_red, const Options& options, con
     const std::int64_t goals = stronger_red ? result.red_goals : result.blue_goals;
     const std::int64_t against = stronger_red ? result.blue_goals : result.red_goals;
     const int decided = won + lost;
-    const double minutes = static_cast<double>(options.matches) * options.minutes;
     char figures[160];
     std::snprintf(figures, sizeof figures, "%.0f %% | %.0f %% | %lld | %lld | %+.2f",
                   percent * won / options.matches, decided != 0 ? percent * won / decided : 0.0,
                   static_cast<long long>(goals), static_cast<long long>(against),
-                  static_cast<double>(goals - against) / minutes);
+                  static_cast<double>(goals - against) / MinutesPlayed(result));
     std::ostringstream row;
     row << "| " << pair.stronger << " | " << pair.weaker << " | " << (stronger_red ? "red" : "blue")
         << " | " << won << " | " << lost << " | " << result.draws << " | " << figures << " |\n";

@@ -59,6 +59,8 @@ private slots:
     void badCommandLine_data();
     void badCommandLine();
     void strengthTable();
+    void matchLength_data();
+    void matchLength();
     void levelsInOrder_data();
     void levelsInOrder();
     void scoresWithFriction_data();
@@ -79,6 +81,8 @@ void TestDuel::arguments_data()
     QTest::newRow("another arena")
         << line("--red easy --blue normal --friction medium --balls 2 --obstacles 2") << 990 << 2
         << false << line("--friction medium --balls 2 --obstacles 2");
+    QTest::newRow("a match with an end") << line("--red easy --match first-to-5") << 1000 << 1
+                                         << false << line("--match first-to-5");
     QTest::newRow("the longest")
         << line("--matches 1000000 --minutes 10080 --seed 18446744073709551615") << 1000 << 1
         << false << QStringList();
@@ -120,12 +124,15 @@ void TestDuel::json()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(document.isObject());
     const QJsonObject object = document.object();
-    const QStringList keys = {"blue",    "blue_goals", "blue_wins", "draws",   "matches",
-                              "minutes", "red",        "red_goals", "red_wins"};
+    const QStringList keys = {"blue",      "blue_goals", "blue_wins", "draws",
+                              "match",     "matches",    "minutes",   "red",
+                              "red_goals", "red_wins",   "unfinished"};
     QCOMPARE(object.keys(), keys);
     QCOMPARE(object["red"].toString(), QStringLiteral("normal"));
     QCOMPARE(object["blue"].toString(), QStringLiteral("easy"));
     QCOMPARE(object["matches"].toInt(), 4);
+    QCOMPARE(object["match"].toString(), QStringLiteral("endless"));
+    QCOMPARE(object["unfinished"].toInt(), 0);
     QCOMPARE(object["minutes"].toInt(), 1);
     QCOMPARE(object["red_wins"].toInt() + object["blue_wins"].toInt() + object["draws"].toInt(), 4);
     QVERIFY(object["red_goals"].toInt() + object["blue_goals"].toInt() > 0);
@@ -190,6 +197,18 @@ void TestDuel::badCommandLine_data()
         << line("--friction high") << bad("--friction", "high", "none, low or medium");
     QTest::newRow("unknown formation")
         << line("--formation square") << bad("--formation", "square", "line, inward or outward");
+    const QString lengths =
+        QStringLiteral("endless, first-to-3, first-to-5, first-to-10, 3-minutes or 5-minutes");
+    QTest::newRow("unknown match length")
+        << line("--match first-to-4") << bad("--match", "first-to-4", lengths);
+    QTest::newRow("match length in words")
+        << line("--match First to 3") << bad("--match", "First", lengths);
+    QTest::newRow("match length in minutes alone")
+        << line("--match 3") << bad("--match", "3", lengths);
+    // The match would be cut before its time, every one unfinished.
+    QTest::newRow("timed match longer than the minutes")
+        << line("--match 5-minutes --minutes 4")
+        << "--minutes 4 is shorter than a match of 5 minutes";
     QTest::newRow("missing value") << line("--red") << "--red needs a value";
     QTest::newRow("missing value at the end")
         << line("--matches 3 --minutes") << "--minutes needs a value";
@@ -269,6 +288,54 @@ void TestDuel::strengthTable()
                 .arg(against)
                 .arg(QString::asprintf("%+.2f", double(goals - against) / 2));
         QCOMPARE(lines[i], expected);
+    }
+}
+
+void TestDuel::matchLength_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("red_wins");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("unfinished");
+    QTest::addColumn<int>("red_goals"); // -1: any
+
+    const auto line = [](const char* text) { return QString::fromLatin1(text).split(' '); };
+    // One ball scores one goal at a time: a first-to-3 match won ends at 3.
+    QTest::newRow("first to 3, won")
+        << line("--red hard --blue idle --match first-to-3") << 60 << 3 << 0 << 0 << 9;
+    // Nobody scores: each match runs to its minutes and stops unfinished, level.
+    QTest::newRow("first to 3, nobody scores")
+        << line("--red idle --blue idle --minutes 2 --match first-to-3") << 2 << 0 << 3 << 3 << 0;
+    // Level at time goes on to golden goal, which nobody scores either.
+    QTest::newRow("3 minutes, golden goal never comes")
+        << line("--red idle --blue idle --minutes 4 --match 3-minutes") << 4 << 0 << 3 << 3 << 0;
+    QTest::newRow("3 minutes, won")
+        << line("--red hard --blue idle --match 3-minutes") << 60 << 3 << 0 << 0 << -1;
+}
+
+// A duel of matches with an end plays each until it ends, and counts who won it.
+void TestDuel::matchLength()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, minutes);
+    QFETCH(int, red_wins);
+    QFETCH(int, draws);
+    QFETCH(int, unfinished);
+    QFETCH(int, red_goals);
+
+    const Run run = RunDuel(arguments + QStringList{"--matches", "3", "--seed", "7", "--json"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+    // Each row names the length last.
+    QCOMPARE(object["match"].toString(), arguments.last());
+    QCOMPARE(object["minutes"].toInt(), minutes);
+    QCOMPARE(object["red_wins"].toInt(), red_wins);
+    QCOMPARE(object["blue_wins"].toInt(), 0);
+    QCOMPARE(object["draws"].toInt(), draws);
+    QCOMPARE(object["unfinished"].toInt(), unfinished);
+    if (red_goals >= 0) {
+        QCOMPARE(object["red_goals"].toInt(), red_goals);
     }
 }
 
