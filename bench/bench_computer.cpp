@@ -23,11 +23,7 @@ using tamo::qbbl::Level;
 const std::vector<tamo::qbbl::Game>& Frames()
 {
     static const std::vector<tamo::qbbl::Game> frames = [] {
-        tamo::qbbl::Controls controls;
-        controls.keys_accel = {0, 0};
-        controls.keys_turn = {0, 0};
-        controls.names = {"red", "blue"};
-        tamo::qbbl::Match match(tamo::qbbl::MakeGame(tamo::qbbl::DefaultArena(), controls),
+        tamo::qbbl::Match match(tamo::qbbl::MakeGame(tamo::qbbl::DefaultArena()),
                                 {Level::hard, Level::hard}, 1);
         std::vector<tamo::qbbl::Game> result;
         for (int frame = 0; frame != tamo::qbbl::frames_per_minute; ++frame) {

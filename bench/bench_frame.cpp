@@ -19,7 +19,6 @@
 #include "frame.h"
 #include "game.h"
 #include "qtarenadialog.h"
-#include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
 #include "stylesheet.h"
@@ -90,11 +89,10 @@ private:
 tamo::qbbl::Game DefaultGame(int width, int height)
 {
     tamo::qbbl::QtArenaDialog arena_dialog;
-    tamo::qbbl::QtControlsDialog controls_dialog;
     tamo::qbbl::ArenaSettings settings = arena_dialog.getArenaSettings();
     settings.screen_width = width;
     settings.screen_height = height;
-    return tamo::qbbl::MakeGame(settings, controls_dialog.getControls());
+    return tamo::qbbl::MakeGame(settings);
 }
 
 // Counts the frames of a 20 ms timer and measures the CPU time of exactly the last `frames`

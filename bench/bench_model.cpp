@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game model's hot paths: one frame of a match, one key press and the building of a match
-// as the menu does it; beside them the game window's disc image, made once per colour.
+// The game model's hot paths: one frame of a match, one key press (the controls bound to the
+// key, pressed on the match) and the building of a match as the menu does it; beside them the
+// game window's disc image, made once per colour.
 
 #include "arena.h"
 #include "discpixmap.h"
 #include "frame.h"
 #include "game.h"
+#include "keybindings.h"
 #include "settings.h"
 #include "sprite.h"
 #include "testsupport/randomplay.h"
@@ -19,11 +21,13 @@
 
 namespace {
 
+using tamo::qbbl::Action;
 using tamo::qbbl::ArenaSettings;
 using tamo::qbbl::BallCount;
-using tamo::qbbl::Controls;
+using tamo::qbbl::Control;
 using tamo::qbbl::DefaultArena;
 using tamo::qbbl::Game;
+using tamo::qbbl::KeyBindings;
 using tamo::qbbl::MakeGame;
 using tamo::qbbl::ObstacleCount;
 
@@ -42,27 +46,17 @@ ArenaSettings FullArena()
     return settings;
 }
 
-// The untouched controls dialog: W and D for player 1, Up and Right for player 2.
-Controls DefaultControls()
-{
-    Controls controls;
-    controls.keys_accel = {key_w, key_up};
-    controls.keys_turn = {key_d, key_right};
-    controls.names = {"Player 1", "Player 2"};
-    return controls;
-}
-
 // A match in play: both players run at the ball, one of them at an angle, so that frames
 // include bounces off walls, posts, the ball and each other, not just sprites at rest.
 Game LiveGame(const ArenaSettings& settings)
 {
-    Game game = MakeGame(settings, DefaultControls());
+    Game game = MakeGame(settings);
     for (int i = 0; i != 3; ++i) {
-        game.PressKey(key_w);
-        game.PressKey(key_up);
+        game.Press(0, Action::accelerate);
+        game.Press(1, Action::accelerate);
     }
-    game.PressKey(key_right);
-    game.PressKey(key_up);
+    game.Press(1, Action::turn);
+    game.Press(1, Action::accelerate);
     return game;
 }
 
@@ -111,7 +105,7 @@ constexpr std::uint64_t random_play_seed = 1;
 void RunRandomPlay(benchmark::State& state, ArenaSettings settings)
 {
     settings.friction = 1.0;
-    const Game start = MakeGame(settings, DefaultControls());
+    const Game start = MakeGame(settings);
     Game game = start;
     std::mt19937_64 random(random_play_seed);
     std::int64_t frame = 0;
@@ -143,19 +137,23 @@ void BM_TickRandomPlayTwoBallsTwoObstacles(benchmark::State& state)
 }
 BENCHMARK(BM_TickRandomPlayTwoBallsTwoObstacles);
 
-void BM_PressKey(benchmark::State& state)
+void BM_KeyPress(benchmark::State& state)
 {
-    // Each player's two keys and one key nobody uses, in turn.
+    // Each player's two keys and one key nobody uses, in turn, with the untouched controls
+    // dialog's bindings.
     constexpr int keys[] = {key_w, key_d, key_up, key_right, key_unbound};
-    Game game = MakeGame(DefaultArena(), DefaultControls());
+    const KeyBindings bindings;
+    Game game = MakeGame(DefaultArena());
     std::size_t i = 0;
     for (auto _ : state) {
-        game.PressKey(keys[i]);
+        for (const Control control : bindings.ControlsOf(keys[i])) {
+            game.Press(control);
+        }
         i = i == 4 ? 0 : i + 1;
     }
     benchmark::DoNotOptimize(game.GetPlayers().front().m_dx);
 }
-BENCHMARK(BM_PressKey);
+BENCHMARK(BM_KeyPress);
 
 void BM_CreateDiscPixmap32(benchmark::State& state)
 {
@@ -169,9 +167,8 @@ BENCHMARK(BM_CreateDiscPixmap32);
 void BM_BuildDefaultGame(benchmark::State& state)
 {
     const ArenaSettings settings = DefaultArena();
-    const Controls controls = DefaultControls();
     for (auto _ : state) {
-        Game game = MakeGame(settings, controls);
+        Game game = MakeGame(settings);
         benchmark::DoNotOptimize(game);
     }
 }

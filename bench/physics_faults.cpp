@@ -50,8 +50,7 @@ Game MakeMatch(bool crowded, double friction)
     settings.n_balls = crowded ? BallCount::two : BallCount::one;
     settings.n_obstacles = crowded ? ObstacleCount::two : ObstacleCount::none;
     settings.friction = friction;
-    const Controls controls{{'W', 'U'}, {'D', 'R'}, {"Red", "Blue"}};
-    return MakeGame(settings, controls);
+    return MakeGame(settings);
 }
 
 struct Disc2

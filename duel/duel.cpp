@@ -6,11 +6,12 @@
 #include "action.h"
 #include "arena.h"
 #include "arenachoices.h"
+#include "control.h"
 #include "frame.h"
 #include "game.h"
-#include "keyrepeat.h"
 #include "level.h"
 #include "match.h"
+#include "source.h"
 
 #include <charconv>
 #include <cstdio>
@@ -53,15 +54,16 @@ const Side* SideOf(const std::string& name)
 struct Masher
 {
     static constexpr int round = 65; // frames of 20 ms
-    static constexpr unsigned source = 1;
+    // Its hands are on the keys.
+    static constexpr Source source = Source::keyboard;
 
     std::size_t player;
     int phase;
 
     void Play(Match& match, int frame) const
     {
-        const int push = PlayerControl(player, static_cast<int>(Action::accelerate));
-        const int turn = PlayerControl(player, static_cast<int>(Action::turn));
+        const Control push{player, Action::accelerate};
+        const Control turn{player, Action::turn};
         const int t = (frame + phase) % round;
         if (t == 0) {
             match.Press(push, source);
@@ -231,10 +233,6 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
 
 Result Play(const Options& options)
 {
-    Controls controls;
-    controls.keys_accel = {0, 0};
-    controls.keys_turn = {0, 0};
-    controls.names = {options.red, options.blue};
     const Side* const players[] = {SideOf(options.red), SideOf(options.blue)};
     const Pilots pilots = {players[0]->level, players[1]->level};
 
@@ -245,7 +243,7 @@ Result Play(const Options& options)
     Result result;
     for (int i = 0; i != options.matches; ++i) {
         const std::uint64_t seed = Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i)));
-        Match match(MakeGame(arena, controls), pilots, seed, KeyRepeat(), rule);
+        Match match(MakeGame(arena), pilots, seed, KeyRepeat(), rule);
         std::vector<Masher> mashers;
         for (std::size_t player = 0; player != 2; ++player) {
             if (players[player]->mashes) {

@@ -125,11 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    Controls controls;
-    controls.keys_accel = {0, 0};
-    controls.keys_turn = {0, 0};
-    controls.names = {"Player 1", "Player 2"};
-    Game game = MakeGame(settings, controls);
+    Game game = MakeGame(settings);
     MatchWatch watch(game);
     std::array<Hands, players> last{};
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Fuzzes a match: the input chooses the arena, the key bindings and a run of key presses and
-// frames. After every frame each moving sprite must be inside the walls with finite numbers,
-// and no goal counter may go down; a broken rule aborts, so libFuzzer keeps the input. (The
-// set-up alone is not checked: two balls placed side by side stick out of an arena narrower
-// than 66 pixels until the first frame.)
+// frames; each press pushes and turns the players as the key bindings say. After every frame each
+// moving sprite must be inside the walls with finite numbers, and no goal counter may go down; a
+// broken rule aborts, so libFuzzer keeps the input. (The set-up alone is not checked: two balls
+// placed side by side stick out of an arena narrower than 66 pixels until the first frame.)
 //
 // Input layout: width and height (two bytes each, little endian, mapped onto 64..7680 and
 // 64..4320), then one byte each for balls, obstacles, formation and friction, then four bytes
@@ -19,6 +19,7 @@
 
 #include "arena.h"
 #include "game.h"
+#include "keybindings.h"
 #include "testsupport/matchwatch.h"
 #include "testsupport/playinput.h"
 
@@ -125,7 +126,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int> bound = {controls.keys_accel[0], controls.keys_accel[1],
                                     controls.keys_turn[0], controls.keys_turn[1]};
 
-    const Game built = MakeGame(settings, controls);
+    const KeyBindings keys(controls);
+    const auto press_key = [&keys](Game& game, int key) {
+        for (const Control control : keys.ControlsOf(key)) {
+            game.Press(control);
+        }
+    };
+
+    const Game built = MakeGame(settings);
     Game game(built);
     MatchWatch watch(game);
 
@@ -143,13 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
         } else if (step < 0xc0) {
-            game.PressKey(bound[step % bound.size()]);
+            press_key(game, bound[step % bound.size()]);
         } else if (step < 0xf0) {
             const std::size_t index = (step - 0xc0) % (unbound_keys.size() + 1);
-            game.PressKey(index < unbound_keys.size() ? unbound_keys[index] : 0);
+            press_key(game, index < unbound_keys.size() ? unbound_keys[index] : 0);
         } else {
             // Any key, F2 too: ending the program on it is the window's business.
-            game.PressKey(input.Int());
+            press_key(game, input.Int());
         }
     }
     return 0;

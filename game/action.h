@@ -5,12 +5,14 @@
 
 namespace tamo::qbbl {
 
-// What a player's two keys do. The values are the action numbers of the held-key repeat's
-// controls (PlayerControl in keyrepeat.h).
+// What a player's two controls do. A player's push comes before its turn wherever both act at
+// once (a key bound to both), which the order of the values says.
 enum class Action
 {
     accelerate = 0, // one pixel per frame more in the facing direction
     turn = 1,       // 18 degrees clockwise
 };
+
+inline constexpr Action all_actions[] = {Action::accelerate, Action::turn};
 
 } // namespace tamo::qbbl

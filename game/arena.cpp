@@ -107,9 +107,9 @@ ArenaSettings DefaultArena()
     return {};
 }
 
-Game MakeGame(const ArenaSettings& settings, const Controls& controls)
+Game MakeGame(const ArenaSettings& settings)
 {
-    return Game(settings, controls, CreatePlayers(settings), CreateBalls(settings),
+    return Game(settings, CreatePlayers(settings), CreateBalls(settings),
                 CreateObstacles(settings));
 }
 

@@ -22,6 +22,6 @@ namespace tamo::qbbl {
 [[nodiscard]] ArenaSettings DefaultArena();
 
 // A match about to start in the arena: the players, the balls and the obstacles it asks for.
-[[nodiscard]] Game MakeGame(const ArenaSettings& settings, const Controls& controls);
+[[nodiscard]] Game MakeGame(const ArenaSettings& settings);
 
 } // namespace tamo::qbbl

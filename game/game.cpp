@@ -3,7 +3,6 @@
 
 #include "game.h"
 
-#include "keyrepeat.h"
 #include "statehash.h"
 
 #include <algorithm>
@@ -15,23 +14,8 @@ namespace tamo::qbbl {
 
 namespace {
 
-void CheckSizes(const Controls& controls, std::size_t players, std::size_t obstacles)
+void CheckObstacles(std::size_t obstacles)
 {
-    const std::size_t names = controls.names.size();
-    const auto fail = [names](const std::string& what, std::size_t count) {
-        throw std::invalid_argument("a match of " + std::to_string(names) +
-                                    " named players needs " + what + ", got " +
-                                    std::to_string(count));
-    };
-    if (controls.keys_accel.size() < names) {
-        fail("an accelerate key for each", controls.keys_accel.size());
-    }
-    if (controls.keys_turn.size() < names) {
-        fail("a turn key for each", controls.keys_turn.size());
-    }
-    if (players < names) {
-        fail("a player sprite for each", players);
-    }
     if (obstacles < 2) {
         throw std::invalid_argument(
             "a match needs the two posts of the left goal as its first obstacles, got " +
@@ -41,13 +25,11 @@ void CheckSizes(const Controls& controls, std::size_t players, std::size_t obsta
 
 } // namespace
 
-Game::Game(const ArenaSettings& settings, const Controls& controls,
-           const std::vector<SpritePlayer>& players, const std::vector<SpriteBall>& balls,
-           const std::vector<SpriteNonMoving>& obstacles)
-    : m_players(players), m_balls(balls), m_obstacles(obstacles), m_settings(settings),
-      m_keys_accel(controls.keys_accel), m_keys_turn(controls.keys_turn), m_names(controls.names)
+Game::Game(const ArenaSettings& settings, const std::vector<SpritePlayer>& players,
+           const std::vector<SpriteBall>& balls, const std::vector<SpriteNonMoving>& obstacles)
+    : m_players(players), m_balls(balls), m_obstacles(obstacles), m_settings(settings)
 {
-    CheckSizes(controls, players.size(), obstacles.size());
+    CheckObstacles(obstacles.size());
     m_arena.width = m_settings.screen_width;
     m_arena.height = m_settings.screen_height;
     m_arena.friction = m_settings.friction;
@@ -195,32 +177,6 @@ void Game::Press(std::size_t player, Action action)
         sprite.Turn();
         break;
     }
-}
-
-void Game::PressKey(int key)
-{
-    for (std::size_t i = 0; i != m_names.size(); ++i) {
-        if (key == m_keys_accel[i]) {
-            Press(i, Action::accelerate);
-        }
-        if (key == m_keys_turn[i]) {
-            Press(i, Action::turn);
-        }
-    }
-}
-
-std::vector<int> Game::KeyControls(int key) const
-{
-    std::vector<int> controls;
-    for (std::size_t i = 0; i != m_names.size(); ++i) {
-        if (key == m_keys_accel[i]) {
-            controls.push_back(PlayerControl(i, static_cast<int>(Action::accelerate)));
-        }
-        if (key == m_keys_turn[i]) {
-            controls.push_back(PlayerControl(i, static_cast<int>(Action::turn)));
-        }
-    }
-    return controls;
 }
 
 } // namespace tamo::qbbl

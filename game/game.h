@@ -5,6 +5,7 @@
 
 #include "action.h"
 #include "arenavalues.h"
+#include "control.h"
 #include "frameevent.h"
 #include "settings.h"
 #include "sprite.h"
@@ -28,12 +29,10 @@ public:
     // the bound keeps their frames affordable.
     static constexpr std::size_t max_sub_steps = 64;
 
-    // Throws std::invalid_argument, naming what is wrong, when the key lists are shorter than
-    // the names, when there are fewer players than names, or when the first two obstacles
-    // (the posts of the left goal, which bound the goal band) are missing.
-    Game(const ArenaSettings& settings, const Controls& controls,
-         const std::vector<SpritePlayer>& players, const std::vector<SpriteBall>& balls,
-         const std::vector<SpriteNonMoving>& obstacles);
+    // Throws std::invalid_argument, naming what is wrong, when the first two obstacles (the
+    // posts of the left goal, which bound the goal band) are missing.
+    Game(const ArenaSettings& settings, const std::vector<SpritePlayer>& players,
+         const std::vector<SpriteBall>& balls, const std::vector<SpriteNonMoving>& obstacles);
     Game(const Game&) = default;
     Game& operator=(const Game&) = default;
     Game(Game&&) = default;
@@ -45,12 +44,9 @@ public:
     // instead of passing through each other; the friction still applies once a frame.
     void Tick();
     // One push or one turn of the player; throws std::out_of_range for a player not in the
-    // match.
+    // match. The match knows actions only: keys and pads are the windows' to map.
     void Press(std::size_t player, Action action);
-    // Pushes or turns every player bound to the key, each player's push before its turn.
-    void PressKey(int key);
-    // What PressKey does for the key, as controls (PlayerControl) in the same order.
-    [[nodiscard]] std::vector<int> KeyControls(int key) const;
+    void Press(Control control) { Press(control.player, control.action); }
 
     [[nodiscard]] int GetWidth() const { return m_settings.screen_width; }
     [[nodiscard]] int GetHeight() const { return m_settings.screen_height; }
@@ -88,9 +84,6 @@ private:
     std::vector<SpriteBall> m_balls;
     std::vector<SpriteNonMoving> m_obstacles;
     ArenaSettings m_settings;
-    std::vector<int> m_keys_accel;
-    std::vector<int> m_keys_turn;
-    std::vector<std::string> m_names;
     Arena m_arena;
     // Kept between frames, so that a frame in play allocates nothing.
     std::vector<FrameEvent> m_events;

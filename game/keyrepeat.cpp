@@ -23,7 +23,7 @@ KeyRepeat::KeyRepeat(int delay_ms, double rate)
 {
 }
 
-bool KeyRepeat::Press(int control, unsigned source)
+bool KeyRepeat::Press(Control control, Source source)
 {
     auto [it, inserted] = m_held.try_emplace(control);
     auto& sources = it->second.sources;
@@ -33,7 +33,7 @@ bool KeyRepeat::Press(int control, unsigned source)
     return inserted;
 }
 
-void KeyRepeat::Release(int control, unsigned source)
+void KeyRepeat::Release(Control control, Source source)
 {
     const auto it = m_held.find(control);
     if (it == m_held.end()) {
@@ -73,16 +73,18 @@ std::uint64_t KeyRepeat::Hash() const
     hash.Add(m_rate_milli);
     hash.Add(static_cast<std::int64_t>(m_held.size()));
     for (const auto& [control, held] : m_held) {
-        hash.Add(static_cast<std::int64_t>(control));
+        // The number the controls had as plain integers, so that hashes stay as they were.
+        hash.Add(static_cast<std::int64_t>(control.player) * 2 +
+                 static_cast<std::int64_t>(control.action));
         hash.Add(static_cast<std::int64_t>(held.sources.size()));
         hash.Add(held.frames);
     }
     return hash.Value();
 }
 
-std::vector<std::pair<int, int>> KeyRepeat::Step()
+std::vector<std::pair<Control, int>> KeyRepeat::Step()
 {
-    std::vector<std::pair<int, int>> due;
+    std::vector<std::pair<Control, int>> due;
     for (auto& [control, held] : m_held) {
         const std::int64_t before = RepeatsAfter(held.frames);
         ++held.frames;

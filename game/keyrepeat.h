@@ -3,30 +3,16 @@
 
 #pragma once
 
+#include "control.h"
 #include "frame.h"
+#include "source.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace tamo::qbbl {
-
-// The control of one player's action: two per player, the push (action 0) before the turn
-// (action 1).
-constexpr int PlayerControl(std::size_t player, int action)
-{
-    return static_cast<int>(player) * 2 + action;
-}
-constexpr std::size_t ControlPlayer(int control)
-{
-    return static_cast<std::size_t>(control / 2);
-}
-constexpr int ControlAction(int control)
-{
-    return control % 2;
-}
 
 // Held controls and their repeats, counted in frames of the match.
 //
@@ -52,15 +38,15 @@ public:
 
     // Marks CONTROL held by SOURCE; true when no source held it before, that is when the
     // caller should act on the press at once.
-    bool Press(int control, unsigned source = 1);
+    bool Press(Control control, Source source = Source::keyboard);
     // SOURCE lets go of CONTROL; the control stops once no source holds it.
-    void Release(int control, unsigned source = 1);
+    void Release(Control control, Source source = Source::keyboard);
     // Every control of every source, as when the window loses the keyboard.
     void ReleaseAll();
 
     // One frame: ON_REPEAT(control) once for every repeat that falls due in it, controls in
-    // ascending order. ON_REPEAT may press and release controls; one it releases is not
-    // reported again.
+    // order (by player, push before turn). ON_REPEAT may press and release controls; one it
+    // releases is not reported again.
     template <typename OnRepeat> void Advance(OnRepeat&& on_repeat)
     {
         for (const auto& [control, count] : Step()) {
@@ -70,7 +56,7 @@ public:
         }
     }
 
-    [[nodiscard]] bool IsHeld(int control) const { return m_held.count(control) != 0; }
+    [[nodiscard]] bool IsHeld(Control control) const { return m_held.count(control) != 0; }
     // A hash of the delay, the rate and every held control: how long it has been held and by
     // how many sources (not which: a source is a device of one machine).
     [[nodiscard]] std::uint64_t Hash() const;
@@ -79,19 +65,19 @@ public:
 private:
     struct Held
     {
-        std::vector<unsigned> sources;
+        std::vector<Source> sources;
         // Frames advanced since the first press.
         std::int64_t frames = 0;
     };
 
     // The repeats of a control held for FRAMES frames, from its press to the end of that frame.
     [[nodiscard]] std::int64_t RepeatsAfter(std::int64_t frames) const;
-    std::vector<std::pair<int, int>> Step();
+    std::vector<std::pair<Control, int>> Step();
 
     std::int64_t m_delay_ms;
     // Repeats per thousand seconds, so that all the counting is in integers.
     std::int64_t m_rate_milli;
-    std::map<int, Held> m_held;
+    std::map<Control, Held> m_held;
 };
 
 } // namespace tamo::qbbl

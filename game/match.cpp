@@ -46,9 +46,15 @@ std::uint64_t Match::Hash() const
     return hash.Value();
 }
 
-void Match::Press(int control, unsigned source)
+bool Match::IsPersonal(Control control, Source source) const
 {
-    if (IsComputer(ControlPlayer(control))) {
+    return source != Source::computer && control.player < m_game.GetPlayers().size() &&
+           !IsComputer(control.player);
+}
+
+void Match::Press(Control control, Source source)
+{
+    if (!IsPersonal(control, source)) {
         return;
     }
     const std::pair held(control, source);
@@ -61,9 +67,9 @@ void Match::Press(int control, unsigned source)
     }
 }
 
-void Match::Release(int control, unsigned source)
+void Match::Release(Control control, Source source)
 {
-    if (IsComputer(ControlPlayer(control))) {
+    if (!IsPersonal(control, source)) {
         return;
     }
     std::erase(m_held_by_people, std::pair(control, source));
@@ -91,19 +97,19 @@ void Match::Frame()
         }
         const Hands hands = computer->Decide(m_game);
         const std::size_t player = computer->GetPlayer();
-        const std::pair<int, bool> controls[] = {
-            {PlayerControl(player, static_cast<int>(Action::accelerate)), hands.push},
-            {PlayerControl(player, static_cast<int>(Action::turn)), hands.turn},
+        const std::pair<Control, bool> controls[] = {
+            {{player, Action::accelerate}, hands.push},
+            {{player, Action::turn}, hands.turn},
         };
         for (const auto& [control, held] : controls) {
             if (!held) {
-                m_repeat.Release(control, computer_source);
-            } else if (m_repeat.Press(control, computer_source)) {
+                m_repeat.Release(control, Source::computer);
+            } else if (m_repeat.Press(control, Source::computer)) {
                 Act(control);
             }
         }
     }
-    m_repeat.Advance([this](int control) { Act(control); });
+    m_repeat.Advance([this](Control control) { Act(control); });
     m_game.Tick();
     m_stats.Record(m_game);
     m_verdict = Judge(m_rule, m_game.GetScore(), m_stats.FramesPlayed());
@@ -111,14 +117,13 @@ void Match::Frame()
     m_acting.clear();
 }
 
-void Match::Act(int control)
+void Match::Act(Control control)
 {
     if (IsOver()) {
         return;
     }
     m_acting.push_back(control);
-    m_game.Press(ControlPlayer(control),
-                 ControlAction(control) == 0 ? Action::accelerate : Action::turn);
+    m_game.Press(control);
 }
 
 } // namespace tamo::qbbl

@@ -4,14 +4,17 @@
 #pragma once
 
 #include "computer.h"
+#include "control.h"
 #include "game.h"
 #include "keyrepeat.h"
 #include "level.h"
 #include "matchrule.h"
 #include "matchstats.h"
+#include "source.h"
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tamo::qbbl {
@@ -19,21 +22,23 @@ namespace tamo::qbbl {
 // A match and whoever plays it, one frame at a time, as the game window and the duel tool
 // both play it: the computers decide, held controls repeat, the match moves on. A computer's
 // presses go through the same repeat as a held key, so it never acts faster than one.
+//
+// Everything a match takes from its players is its controls acting: GetActed after each
+// frame lists them, and pressing them on a copy of the starting Game (Game::Press) before
+// each Tick plays the very same match again.
 class Match
 {
 public:
-    // The source the computers hold their controls as, beside the keyboard's and the pads'.
-    static constexpr unsigned computer_source = 0x80000000U;
-
     // Computer i is seeded from SEED and i, so that two computers never share their luck.
     // RULE says when the match ends.
     Match(const Game& game, const Pilots& pilots, std::uint64_t seed,
           KeyRepeat repeat = KeyRepeat(), MatchRule rule = MatchRule());
 
-    // A person's control goes down (acting at once when nobody held it yet) or up. The
-    // controls of a player the computer steers are not the person's: they do nothing.
-    void Press(int control, unsigned source);
-    void Release(int control, unsigned source);
+    // A person's control goes down (acting at once when nobody held it yet) or up. Controls
+    // of a player the computer steers, or of a player not in the match, do nothing, and so
+    // does Source::computer, which is the match's own.
+    void Press(Control control, Source source);
+    void Release(Control control, Source source);
     // Every control held by a person lets go, as when the window loses the keyboard.
     void ReleasePeople();
 
@@ -53,12 +58,14 @@ public:
     [[nodiscard]] const Verdict& GetVerdict() const { return m_verdict; }
     [[nodiscard]] bool IsOver() const { return m_verdict.over; }
     [[nodiscard]] const MatchStats& GetStats() const { return m_stats; }
-    // The controls that acted since the frame before the last one ended: the presses of people
-    // in between, then what the last frame pressed and repeated, in that order.
-    [[nodiscard]] const std::vector<int>& GetActed() const { return m_acted; }
+    // The controls that acted since the frame before the last one ended, in the order they
+    // acted: the presses of people in between, then what the last frame pressed and repeated.
+    // These are exactly what the game was given before the last frame's Tick.
+    [[nodiscard]] const std::vector<Control>& GetActed() const { return m_acted; }
 
 private:
-    void Act(int control);
+    [[nodiscard]] bool IsPersonal(Control control, Source source) const;
+    void Act(Control control);
 
     Game m_game;
     KeyRepeat m_repeat;
@@ -67,9 +74,9 @@ private:
     Verdict m_verdict;
     std::vector<std::optional<Computer>> m_computers;
     // What each person's source holds, to let go of it.
-    std::vector<std::pair<int, unsigned>> m_held_by_people;
-    std::vector<int> m_acted;
-    std::vector<int> m_acting;
+    std::vector<std::pair<Control, Source>> m_held_by_people;
+    std::vector<Control> m_acted;
+    std::vector<Control> m_acting;
 };
 
 } // namespace tamo::qbbl

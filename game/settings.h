@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace tamo::qbbl {
 
@@ -72,14 +70,6 @@ struct ArenaSettings
     double friction = no_friction; // speed factor applied after every move
 
     friend bool operator==(const ArenaSettings&, const ArenaSettings&) = default;
-};
-
-// Key bindings and names of the players; entry i belongs to player i.
-struct Controls
-{
-    std::vector<int> keys_accel;
-    std::vector<int> keys_turn;
-    std::vector<std::string> names; // their number is the number of players served
 };
 
 } // namespace tamo::qbbl

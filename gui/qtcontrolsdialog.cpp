@@ -4,6 +4,7 @@
 #include "qtcontrolsdialog.h"
 
 #include "focusmark.h"
+#include "keybindings.h"
 #include "qtpresskeydialog.h"
 
 #include <QKeySequence>
@@ -24,10 +25,9 @@ QtControlsDialog::QtControlsDialog(QWidget* parent) : tamo::QtHideAndShowDialog(
     m_ui.setupUi(this);
     connect(m_ui.button_done, &QPushButton::clicked, this, &QtControlsDialog::close);
 
-    m_keys_accel.push_back(Qt::Key_W);
-    m_keys_accel.push_back(Qt::Key_Up);
-    m_keys_turn.push_back(Qt::Key_D);
-    m_keys_turn.push_back(Qt::Key_Right);
+    const Controls defaults = KeyBindings::DefaultControls();
+    m_keys_accel = defaults.keys_accel;
+    m_keys_turn = defaults.keys_turn;
 
     connect(m_ui.button_accelerate_1, &QPushButton::clicked, this,
             [this] { AskKey(m_keys_accel[0]); });

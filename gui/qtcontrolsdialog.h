@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "controls.h"
 #include "qthideandshowdialog.h"
-#include "settings.h"
 #include "ui_qtcontrolsdialog.h"
 
 #include <string>

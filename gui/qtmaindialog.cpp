@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "matchsounds.h"
 #include "playdevices.h"
+#include "source.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 namespace tamo::qbbl {
 
@@ -35,16 +37,8 @@ constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
 
-constexpr unsigned keyboard = 1;
-
 // The program's exit status when F2 ends it.
 constexpr int quit_status = 1;
-
-// The pads' buttons as sources of the players' controls, apart from the keyboard's and the
-// computer's.
-constexpr unsigned pad_push_source = 2;
-constexpr unsigned pad_turn_source = 3;
-constexpr unsigned pad_shoulder_source = 4;
 
 // Draws the number as drawText(rect, 0, ...) would, pixel for pixel, but keeps the text's
 // layout between frames: laying out the two counters afresh on every frame cost as much as
@@ -78,13 +72,15 @@ QPixmap Background(int width, int height, qreal ratio)
 
 } // namespace
 
-QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilots)
+QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilots,
+                           KeyBindings keys)
     : QtHideAndShowDialog(parent),
       m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
       m_match(
           game, pilots,
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-          DesktopKeyRepeat())
+          DesktopKeyRepeat()),
+      m_keys(std::move(keys))
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
@@ -130,6 +126,7 @@ void QtMainDialog::GiveBackPads()
         m_devices = nullptr;
     }
     m_match.ReleasePeople();
+    m_pad_buttons.clear();
 }
 
 void QtMainDialog::PlaySound(Effect effect, double strength)
@@ -155,9 +152,9 @@ void QtMainDialog::OnPad(const PadEvent& event)
     }
     const auto player = static_cast<std::size_t>(event.player);
     if (event.kind == PadEvent::Kind::disconnected) {
-        for (const unsigned source : {pad_push_source, pad_turn_source, pad_shoulder_source}) {
-            m_match.Release(PlayerControl(player, 0), source);
-            m_match.Release(PlayerControl(player, 1), source);
+        m_pad_buttons.erase(player);
+        for (const Action action : all_actions) {
+            m_match.Release({player, action}, Source::pad);
         }
         return;
     }
@@ -170,29 +167,31 @@ void QtMainDialog::OnPad(const PadEvent& event)
         }
         return;
     }
-    unsigned source = 0;
     Action action = Action::accelerate;
     switch (event.button) {
     case PadButton::south:
-        source = pad_push_source;
         break;
     case PadButton::east:
-        source = pad_turn_source;
-        action = Action::turn;
-        break;
     case PadButton::right_shoulder:
-        source = pad_shoulder_source;
         action = Action::turn;
         break;
     default:
         return;
     }
-    const int control = PlayerControl(player, static_cast<int>(action));
+    const Control control{player, action};
+    auto& buttons = m_pad_buttons[player];
     if (event.kind == PadEvent::Kind::released) {
-        m_match.Release(control, source);
+        // Two buttons turn: the turn stops once neither holds it.
+        if (buttons.erase(event.button) != 0 &&
+            std::none_of(buttons.begin(), buttons.end(), [action](PadButton held) {
+                return (held == PadButton::south) == (action == Action::accelerate);
+            })) {
+            m_match.Release(control, Source::pad);
+        }
     } else if (!m_pause) {
         // Through the same repeat as the keys: a pad and a key on one control act as one.
-        m_match.Press(control, source);
+        buttons.insert(event.button);
+        m_match.Press(control, Source::pad);
     }
 }
 
@@ -242,8 +241,8 @@ void QtMainDialog::keyPressEvent(QKeyEvent* event)
     ReleasePendingKeys(key);
     // A waiting match takes no pushes.
     if (!m_pause) {
-        for (const int control : m_match.GetGame().KeyControls(key)) {
-            m_match.Press(control, keyboard);
+        for (const Control control : m_keys.ControlsOf(key)) {
+            m_match.Press(control, Source::keyboard);
         }
     }
     if (key == Qt::Key_F2) {
@@ -272,8 +271,8 @@ void QtMainDialog::keyReleaseEvent(QKeyEvent* event)
 
 void QtMainDialog::ReleaseKey(int key)
 {
-    for (const int control : m_match.GetGame().KeyControls(key)) {
-        m_match.Release(control, keyboard);
+    for (const Control control : m_keys.ControlsOf(key)) {
+        m_match.Release(control, Source::keyboard);
     }
 }
 
@@ -294,6 +293,7 @@ void QtMainDialog::LetGoOfEveryKey()
 {
     m_match.ReleasePeople();
     m_pending_releases.clear();
+    m_pad_buttons.clear();
 }
 
 void QtMainDialog::paintEvent(QPaintEvent*)

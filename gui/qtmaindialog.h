@@ -5,6 +5,7 @@
 
 #include "effects.h"
 #include "game.h"
+#include "keybindings.h"
 #include "level.h"
 #include "match.h"
 #include "matchpainter.h"
@@ -15,7 +16,9 @@
 #include <QPixmap>
 #include <QStaticText>
 #include <QTimer>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace tamo::qbbl {
 
 class PlayDevices;
 struct PadEvent;
+enum class PadButton;
 
 // The window a match runs in: it waits a second, then advances and repaints the match every
 // 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
@@ -35,8 +39,9 @@ class QtMainDialog : public QtHideAndShowDialog
 
 public:
     // PILOTS says which players the computer steers (none when empty); the computers' luck
-    // comes from the clock, so no two matches play alike.
-    explicit QtMainDialog(const Game& game, QWidget* parent = nullptr, const Pilots& pilots = {});
+    // comes from the clock, so no two matches play alike. KEYS are the players' keys.
+    explicit QtMainDialog(const Game& game, QWidget* parent = nullptr, const Pilots& pilots = {},
+                          KeyBindings keys = KeyBindings());
     ~QtMainDialog() override;
 
     // From now on the pads steer the players (A pushes, B or the right shoulder turns, Back
@@ -64,6 +69,7 @@ private:
     QTimer m_timer{this};
     QTimer m_countdown_timer{this};
     Match m_match;
+    KeyBindings m_keys;
     MatchPainter m_match_painter;
     // The two counters laid out once per value rather than on every frame.
     QStaticText m_red_goals_text;
@@ -74,6 +80,8 @@ private:
     // Keys let go of in this frame, with the time: X11's repeats come as such a release and a
     // press at the same time.
     std::vector<std::pair<int, quint64>> m_pending_releases;
+    // The pads' buttons down on a control, by player.
+    std::map<std::size_t, std::set<PadButton>> m_pad_buttons;
     bool m_paused_by_key = false;
     // A window shown behind another one never had the keyboard, and has nothing to wait for.
     bool m_been_active = false;

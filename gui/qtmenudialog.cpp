@@ -7,6 +7,7 @@
 #include "arena.h"
 #include "focusmark.h"
 #include "game.h"
+#include "keybindings.h"
 #include "level.h"
 #include "padbuttonevent.h"
 #include "pictures.h"
@@ -90,10 +91,11 @@ void QtMenuDialog::onStartClick()
     // Read afresh on every start, so a match always plays with the latest choices.
     const ArenaSettings settings = m_arena_dialog->getArenaSettings();
     const Controls controls = m_controls_dialog->getControls();
-    const Game game = MakeGame(settings, controls);
+    const Game game = MakeGame(settings);
 
     // The window takes its own copy of the match and is gone once it closes.
-    auto* window = new QtMainDialog(game, this, m_players_dialog->getPilots());
+    auto* window =
+        new QtMainDialog(game, this, m_players_dialog->getPilots(), KeyBindings(controls));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->UseDevices(m_devices, m_arena_dialog->getSound());
     ShowChildInPlace(window);

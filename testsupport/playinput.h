@@ -7,6 +7,7 @@
 // the controls dialog stores them, and the keys a game window passes on. F2 is left out
 // everywhere: it ends the process on purpose. Escape never reaches a match.
 
+#include "controls.h"
 #include "settings.h"
 
 #include <Qt>

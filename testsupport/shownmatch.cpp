@@ -10,7 +10,8 @@ namespace testsupport {
 
 using tamo::qbbl::QtMainDialog;
 
-ShownMatch::ShownMatch(const tamo::qbbl::Game& game) : m_window(new QtMainDialog(game, &m_host))
+ShownMatch::ShownMatch(const tamo::qbbl::Game& game, const tamo::qbbl::KeyBindings& keys)
+    : m_window(new QtMainDialog(game, &m_host, {}, keys))
 {
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_host.show();

@@ -6,6 +6,7 @@
 // A game window as the menu shows it: a child of another dialog, shown in that dialog's place
 // and deleted when it closes. Closed again when the fixture goes, if it is still open.
 
+#include "keybindings.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 
@@ -20,7 +21,9 @@ namespace testsupport {
 
 struct ShownMatch
 {
-    explicit ShownMatch(const tamo::qbbl::Game& game);
+    // The match with the players' KEYS, W and D, Up and Right unless given.
+    explicit ShownMatch(const tamo::qbbl::Game& game,
+                        const tamo::qbbl::KeyBindings& keys = tamo::qbbl::KeyBindings());
     // The match with the pads of DEVICES, and their sound if SOUND.
     ShownMatch(const tamo::qbbl::Game& game, tamo::qbbl::PlayDevices& devices, bool sound);
     ~ShownMatch();

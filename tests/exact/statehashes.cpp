@@ -87,8 +87,7 @@ private:
 
 void Play(const NamedArena& arena, std::size_t index, const Options& options)
 {
-    const Controls controls{{0, 0}, {0, 0}, {"red", "blue"}};
-    Game game = MakeGame(arena.settings, controls);
+    Game game = MakeGame(arena.settings);
     Random random(options.seed * 4 + index);
     for (long long frame = 1; frame <= options.frames; ++frame) {
         const std::uint64_t r = random.Next();
@@ -110,8 +109,7 @@ void Play(const NamedArena& arena, std::size_t index, const Options& options)
 void PlayComputers(const NamedArena& arena, const Pilots& pilots, std::size_t index,
                    const Options& options)
 {
-    const Controls controls{{0, 0}, {0, 0}, {"red", "blue"}};
-    Match match(MakeGame(arena.settings, controls), pilots, options.seed * 4 + index);
+    Match match(MakeGame(arena.settings), pilots, options.seed * 4 + index);
     for (long long frame = 1; frame <= options.frames; ++frame) {
         match.Frame();
         if (frame % options.every == 0) {

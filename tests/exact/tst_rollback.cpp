@@ -6,9 +6,10 @@
 // frames on, put back to the copy and played the same 8 frames again; the two must hash alike.
 
 #include "arena.h"
-#include "keyrepeat.h"
+#include "control.h"
 #include "level.h"
 #include "match.h"
+#include "source.h"
 
 #include <QTest>
 #include <cstdint>
@@ -22,7 +23,6 @@ constexpr int rollback_frames = 8;
 constexpr int frames = 100'000;
 // A person's hold lasts a few frames; each block of them holds or not at random.
 constexpr int hold_block = 5;
-constexpr unsigned keyboard = 1;
 
 std::uint64_t Mix(std::uint64_t value)
 {
@@ -48,11 +48,11 @@ void PlayFrame(Match& match, int frame)
     for (int action = 0; action != 2; ++action) {
         const bool now = Held(frame, action);
         if (now != (frame > 0 && Held(frame - 1, action))) {
-            const int control = PlayerControl(0, action);
+            const Control control{0, action == 0 ? Action::accelerate : Action::turn};
             if (now) {
-                match.Press(control, keyboard);
+                match.Press(control, Source::keyboard);
             } else {
-                match.Release(control, keyboard);
+                match.Release(control, Source::keyboard);
             }
         }
     }
@@ -67,8 +67,7 @@ Match NewMatch()
     settings.n_balls = BallCount::two;
     settings.n_obstacles = ObstacleCount::two;
     settings.friction = low_friction;
-    const Controls controls{{0, 0}, {0, 0}, {"red", "blue"}};
-    return Match(MakeGame(settings, controls), Pilots{std::nullopt, Level::hard}, 2024);
+    return Match(MakeGame(settings), Pilots{std::nullopt, Level::hard}, 2024);
 }
 
 } // namespace

@@ -7,15 +7,18 @@
 #include "arena.h"
 #include "collision.h"
 #include "computer.h"
+#include "control.h"
 #include "frame.h"
 #include "game.h"
 #include "keyrepeat.h"
 #include "level.h"
 #include "match.h"
 #include "settings.h"
+#include "source.h"
 
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 using namespace tamo::qbbl;
@@ -30,11 +33,7 @@ constexpr int repeats_per_second = 30;
 
 Game NewGame(const ArenaSettings& settings = DefaultArena())
 {
-    Controls controls;
-    controls.keys_accel = {Qt::Key_W, Qt::Key_Up};
-    controls.keys_turn = {Qt::Key_D, Qt::Key_Right};
-    controls.names = {"red", "blue"};
-    return MakeGame(settings, controls);
+    return MakeGame(settings);
 }
 
 // Everything that moves, in one list, to compare two matches exactly.
@@ -99,10 +98,9 @@ void TestComputer::onlyItsOwnControls()
             headings.push_back(player.GetHeading());
         }
         match.Frame();
-        for (const int control : match.GetActed()) {
-            const std::size_t player = ControlPlayer(control);
-            QVERIFY2(pilots[player].has_value(), "a control of a person's player acted");
-            (ControlAction(control) == 0 ? pushed : turned)[player] = true;
+        for (const Control control : match.GetActed()) {
+            QVERIFY2(pilots[control.player].has_value(), "a control of a person's player acted");
+            (control.action == Action::accelerate ? pushed : turned)[control.player] = true;
         }
         // Only a turn changes where a player faces: nobody turned the person's player.
         for (std::size_t i = 0; i != pilots.size(); ++i) {
@@ -131,16 +129,16 @@ void TestComputer::neverFasterThanAHeldKey()
 
     Match match(NewGame(), {level, level}, 11);
     // For each control, the frames it acted in.
-    std::vector<std::vector<int>> acts(4);
+    std::map<Control, std::vector<int>> acts;
     const int frames = 60 * frames_per_second;
     for (int frame = 0; frame != frames; ++frame) {
         match.Frame();
-        for (const int control : match.GetActed()) {
-            acts[std::size_t(control)].push_back(frame);
+        for (const Control control : match.GetActed()) {
+            acts[control].push_back(frame);
         }
     }
-    for (std::size_t control = 0; control != acts.size(); ++control) {
-        const auto& frames_acted = acts[control];
+    QCOMPARE(acts.size(), std::size_t(4));
+    for (const auto& [control, frames_acted] : acts) {
         QVERIFY2(frames_acted.size() > 10, "the computer hardly played");
         // In any stretch of n frames, no more than a held key gives: its first press and the
         // repeats of n frames.
@@ -152,9 +150,10 @@ void TestComputer::neverFasterThanAHeldKey()
                                      frames_acted[first] + stretch);
                 const auto count = end - (frames_acted.begin() + long(first));
                 if (count > allowed) {
-                    QFAIL(qPrintable(QStringLiteral("control %1 acted %2 times in %3 frames from "
-                                                    "frame %4")
-                                         .arg(control)
+                    QFAIL(qPrintable(QStringLiteral("control %1/%2 acted %3 times in %4 frames "
+                                                    "from frame %5")
+                                         .arg(control.player)
+                                         .arg(int(control.action))
                                          .arg(count)
                                          .arg(stretch)
                                          .arg(frames_acted[first])));
@@ -170,30 +169,32 @@ void TestComputer::peopleKeepTheirControls()
     const Pilots pilots{std::nullopt, Level::hard};
     Match pressed(NewGame(), pilots, 3);
     Match untouched(NewGame(), pilots, 3);
-    const unsigned keyboard = 1;
     for (int frame = 0; frame != 5 * frames_per_second; ++frame) {
-        pressed.Press(PlayerControl(1, 0), keyboard);
-        pressed.Press(PlayerControl(1, 1), keyboard);
+        for (const Action action : all_actions) {
+            pressed.Press({1, action}, Source::keyboard);
+        }
         pressed.Frame();
         untouched.Frame();
         if (frame % 7 == 0) {
-            pressed.Release(PlayerControl(1, 0), keyboard);
-            pressed.Release(PlayerControl(1, 1), keyboard);
+            for (const Action action : all_actions) {
+                pressed.Release({1, action}, Source::keyboard);
+            }
         }
     }
     QCOMPARE(State(pressed.GetGame()), State(untouched.GetGame()));
 
     const int before = pressed.GetGame().GetPlayers()[0].GetHeading();
     // A person's press acts at once, before the next frame.
-    pressed.Press(PlayerControl(0, 1), keyboard);
+    const Control red_turn{0, Action::turn};
+    pressed.Press(red_turn, Source::keyboard);
     QCOMPARE(pressed.GetGame().GetPlayers()[0].GetHeading(), (before + 1) % 20);
     // Held for two seconds: the first press, then the repeat at its own pace. The headings
     // wrap after twenty turns, so the turns are counted as they act, the first press with them.
     int turns = 0;
     for (int frame = 0; frame != 2 * frames_per_second; ++frame) {
         pressed.Frame();
-        const std::vector<int>& acted = pressed.GetActed();
-        turns += static_cast<int>(std::count(acted.begin(), acted.end(), PlayerControl(0, 1)));
+        const std::vector<Control>& acted = pressed.GetActed();
+        turns += static_cast<int>(std::count(acted.begin(), acted.end(), red_turn));
     }
     QVERIFY2(turns > 1 && turns <= 1 + 2 * repeats_per_second, qPrintable(QString::number(turns)));
     // The window loses the keyboard: the person's keys let go, the computer plays on.

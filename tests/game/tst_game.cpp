@@ -17,20 +17,6 @@ using namespace tamo::qbbl;
 
 namespace {
 
-Controls MakeControls(const std::vector<int>& accel, const std::vector<int>& turn, int n_names)
-{
-    Controls controls;
-    controls.keys_accel = accel;
-    controls.keys_turn = turn;
-    controls.names.assign(static_cast<std::size_t>(n_names), "player");
-    return controls;
-}
-
-Controls DefaultControls()
-{
-    return MakeControls({Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, 2);
-}
-
 ArenaSettings MakeSettings(int width, int height, double friction)
 {
     ArenaSettings settings;
@@ -61,7 +47,7 @@ std::vector<SpriteNonMoving> Posts(int width, int height)
 
 Game MakeGame(double ball_x, double ball_y, double ball_dx, double ball_dy)
 {
-    return Game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
+    return Game(MakeSettings(640, 400, 1.0), UprightPlayers(),
                 OneBall(ball_x, ball_y, ball_dx, ball_dy), Posts(640, 400));
 }
 
@@ -80,26 +66,26 @@ Game Crowd()
     std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
     obstacles.emplace_back(182, 100, 32, 255, 255, 255);
     obstacles.emplace_back(150, 130, 32, 255, 255, 255);
-    return Game(MakeSettings(640, 400, 0.9), DefaultControls(), players, balls, obstacles);
+    return Game(MakeSettings(640, 400, 0.9), players, balls, obstacles);
 }
 
-// The menu's match with two balls and two obstacles, no friction, and busy keys: red pushes
+// The menu's match with two balls and two obstacles, no friction, and busy players: red pushes
 // every third frame and turns every seventh, blue pushes every second and turns every
 // eleventh, each before the frame.
 void PlayBusyKeys(Game& game, int from_frame, int to_frame)
 {
     for (int frame = from_frame; frame <= to_frame; ++frame) {
         if (frame % 3 == 0) {
-            game.PressKey(Qt::Key_W);
+            game.Press(0, Action::accelerate);
         }
         if (frame % 7 == 0) {
-            game.PressKey(Qt::Key_D);
+            game.Press(0, Action::turn);
         }
         if (frame % 2 == 0) {
-            game.PressKey(Qt::Key_Up);
+            game.Press(1, Action::accelerate);
         }
         if (frame % 11 == 0) {
-            game.PressKey(Qt::Key_Right);
+            game.Press(1, Action::turn);
         }
         game.Tick();
     }
@@ -110,7 +96,7 @@ Game BusyMatch()
     ArenaSettings settings = DefaultArena();
     settings.n_balls = BallCount::two;
     settings.n_obstacles = ObstacleCount::two;
-    return MakeGame(settings, DefaultControls());
+    return MakeGame(settings);
 }
 
 // x, y, dx, dy of every moving sprite, players first.
@@ -196,22 +182,20 @@ Game Situation(const QString& name)
     if (name == QLatin1String("player runs into the ball")) {
         std::vector<SpritePlayer> players = UprightPlayers();
         players[0].SetSpeed(4, 0);
-        return Game(MakeSettings(640, 400, 0.5), DefaultControls(), players,
-                    OneBall(134, 100, 0, 0), Posts(640, 400));
+        return Game(MakeSettings(640, 400, 0.5), players, OneBall(134, 100, 0, 0), Posts(640, 400));
     }
     if (name == QLatin1String("players meet")) {
         std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0, 32, 255, 0, 0),
                                           SpritePlayer(134, 300, 0, 32, 0, 0, 255)};
         players[0].SetSpeed(3, 0);
         players[1].SetSpeed(-2, 0);
-        return Game(MakeSettings(640, 400, 1.0), DefaultControls(), players,
-                    OneBall(304, 100, 0, 0), Posts(640, 400));
+        return Game(MakeSettings(640, 400, 1.0), players, OneBall(304, 100, 0, 0), Posts(640, 400));
     }
     if (name == QLatin1String("ball onto an obstacle")) {
         std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
         obstacles.emplace_back(200, 200, 32, 255, 255, 255);
-        return Game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
-                    OneBall(200, 168, 0, 2), obstacles);
+        return Game(MakeSettings(640, 400, 1.0), UprightPlayers(), OneBall(200, 168, 0, 2),
+                    obstacles);
     }
     return MakeGame(304, 184, 0, 0);
 }
@@ -240,8 +224,6 @@ private slots:
     void bounceInOpenField();
     void goalsCountedOnce_data();
     void goalsCountedOnce();
-    void pressKey_data();
-    void pressKey();
     void press_data();
     void press();
     void events_data();
@@ -278,7 +260,7 @@ void TstGame::construction()
     std::vector<SpriteNonMoving> obstacles = Posts(width, height);
     obstacles[0].m_y = first_post;
     obstacles[1].m_y = second_post;
-    const Game game(MakeSettings(width, height, friction), DefaultControls(), UprightPlayers(),
+    const Game game(MakeSettings(width, height, friction), UprightPlayers(),
                     OneBall(200, 200, 0, 0), obstacles);
 
     QCOMPARE(game.GetWidth(), width);
@@ -298,52 +280,34 @@ void TstGame::construction()
 
 void TstGame::sizesAreChecked_data()
 {
-    QTest::addColumn<QList<int>>("accel");
-    QTest::addColumn<QList<int>>("turn");
-    QTest::addColumn<int>("n_names");
     QTest::addColumn<int>("n_players");
     QTest::addColumn<int>("n_obstacles");
     QTest::addColumn<QString>("complaint"); // empty: the match is built
 
-    const QList<int> two{Qt::Key_W, Qt::Key_Up};
-    const QList<int> one{Qt::Key_W};
-    QTest::newRow("the menu's shape") << two << two << 2 << 2 << 4 << QString();
-    QTest::newRow("more keys and players than names") << two << two << 1 << 2 << 2 << QString();
-    QTest::newRow("no names, no players")
-        << QList<int>{} << QList<int>{} << 0 << 0 << 2 << QString();
-    QTest::newRow("an accelerate key missing")
-        << one << two << 2 << 2 << 4 << QStringLiteral("an accelerate key for each, got 1");
-    QTest::newRow("a turn key missing")
-        << two << one << 2 << 2 << 4 << QStringLiteral("a turn key for each, got 1");
-    QTest::newRow("a player missing")
-        << two << two << 2 << 1 << 4 << QStringLiteral("a player sprite for each, got 1");
-    QTest::newRow("one post") << two << two << 2 << 2 << 1
-                              << QStringLiteral("two posts of the left goal");
-    QTest::newRow("no obstacles") << two << two << 2 << 2 << 0 << QStringLiteral("got 0 obstacles");
+    QTest::newRow("the menu's shape") << 2 << 4 << QString();
+    QTest::newRow("no players") << 0 << 2 << QString();
+    QTest::newRow("one post") << 2 << 1 << QStringLiteral("two posts of the left goal");
+    QTest::newRow("no obstacles") << 2 << 0 << QStringLiteral("got 0 obstacles");
 }
 
 void TstGame::sizesAreChecked()
 {
-    QFETCH(QList<int>, accel);
-    QFETCH(QList<int>, turn);
-    QFETCH(int, n_names);
     QFETCH(int, n_players);
     QFETCH(int, n_obstacles);
     QFETCH(QString, complaint);
 
-    const Controls controls =
-        MakeControls({accel.begin(), accel.end()}, {turn.begin(), turn.end()}, n_names);
     std::vector<SpritePlayer> players = UprightPlayers();
     players.resize(static_cast<std::size_t>(n_players), players.front());
     std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
     obstacles.resize(static_cast<std::size_t>(n_obstacles), obstacles.front());
 
     try {
-        Game game(MakeSettings(640, 400, 1.0), controls, players, OneBall(304, 184, 0, 0),
-                  obstacles);
+        Game game(MakeSettings(640, 400, 1.0), players, OneBall(304, 184, 0, 0), obstacles);
         QVERIFY2(complaint.isEmpty(), qPrintable("built, expected: " + complaint));
-        // A built match plays and takes its keys.
-        game.PressKey(Qt::Key_W);
+        // A built match plays and takes its players' presses.
+        for (std::size_t player = 0; player != players.size(); ++player) {
+            game.Press(player, Action::accelerate);
+        }
         game.Tick();
     } catch (const std::invalid_argument& error) {
         const QString message = QString::fromUtf8(error.what());
@@ -357,13 +321,13 @@ void TstGame::sizesAreChecked()
 void TstGame::matchesSideBySide()
 {
     // A ball rolls into the left goal of a wide arena without friction...
-    Game wide(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
-              OneBall(1, 200, -3, 0), Posts(640, 400));
+    Game wide(MakeSettings(640, 400, 1.0), UprightPlayers(), OneBall(1, 200, -3, 0),
+              Posts(640, 400));
     // ...and another into the right wall of a narrow one with friction, above its band
     // (60 to 180).
     const ArenaSettings narrow_settings = MakeSettings(320, 240, 0.5);
-    Game narrow(narrow_settings, DefaultControls(), CreatePlayers(narrow_settings),
-                OneBall(286, 20, 4, 0), Posts(320, 240));
+    Game narrow(narrow_settings, CreatePlayers(narrow_settings), OneBall(286, 20, 4, 0),
+                Posts(320, 240));
 
     wide.Tick();
     narrow.Tick();
@@ -385,8 +349,8 @@ void TstGame::copyIsAnIndependentMatch()
 {
     Game game = MakeGame(1, 200, -3, 0);
     Game copy(game);
-    copy.PressKey(Qt::Key_W);
-    copy.PressKey(Qt::Key_Right);
+    copy.Press(0, Action::accelerate);
+    copy.Press(1, Action::turn);
     copy.Tick();
 
     QCOMPARE(copy.GetScore(), std::make_pair(0, 1));
@@ -400,8 +364,8 @@ void TstGame::copyIsAnIndependentMatch()
 
     // Played on, the original goes where the copy went, and a copy assigned over another
     // match takes its score too.
-    game.PressKey(Qt::Key_W);
-    game.PressKey(Qt::Key_Right);
+    game.Press(0, Action::accelerate);
+    game.Press(1, Action::turn);
     game.Tick();
     QCOMPARE(State(game), State(copy));
     Game other = MakeGame(304, 184, 0, 0);
@@ -431,9 +395,9 @@ void TstGame::hashSeesEveryChange()
     std::vector<SpriteBall> balls = OneBall(304, 184, 1.5, 0.0);
     std::vector<SpriteNonMoving> obstacles = Posts(640, 400);
     ArenaSettings settings = MakeSettings(640, 400, 1.0);
-    const Game original(settings, DefaultControls(), players, balls, obstacles);
+    const Game original(settings, players, balls, obstacles);
     QCOMPARE(Game(original).Hash(), original.Hash());
-    QCOMPARE(Game(settings, DefaultControls(), players, balls, obstacles).Hash(), original.Hash());
+    QCOMPARE(Game(settings, players, balls, obstacles).Hash(), original.Hash());
 
     const auto next = [](double value) { return std::nextafter(value, 1e9); };
     if (change == QLatin1String("a player's x by one bit")) {
@@ -455,15 +419,14 @@ void TstGame::hashSeesEveryChange()
     } else if (change == QLatin1String("one ball more")) {
         balls.emplace_back(100, 300, 32, 0, 255, 0);
     }
-    const Game changed(settings, DefaultControls(), players, balls, obstacles);
+    const Game changed(settings, players, balls, obstacles);
     if (change == QLatin1String("the score")) {
         // The ball goes into the left goal; a match built with the discs as they then are,
         // but no goal, differs in the score alone.
-        Game scored(settings, DefaultControls(), players, OneBall(1, 200, -3, 0), obstacles);
+        Game scored(settings, players, OneBall(1, 200, -3, 0), obstacles);
         scored.Tick();
         QCOMPARE(scored.GetScore(), std::make_pair(0, 1));
-        const Game without_goal(settings, DefaultControls(), scored.GetPlayers(), scored.GetBalls(),
-                                obstacles);
+        const Game without_goal(settings, scored.GetPlayers(), scored.GetBalls(), obstacles);
         QCOMPARE(State(without_goal), State(scored));
         QVERIFY(without_goal.Hash() != scored.Hash());
         return;
@@ -503,7 +466,7 @@ void TstGame::goals()
     // The band from 100 to 300, bounded by obstacles well away from the ball's path.
     const std::vector<SpriteNonMoving> posts{SpriteNonMoving(300, 100, 32, 255, 255, 255),
                                              SpriteNonMoving(300, 300, 32, 255, 255, 255)};
-    Game game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(),
+    Game game(MakeSettings(640, 400, 1.0), UprightPlayers(),
               OneBall(position.x(), position.y(), speed.x(), speed.y()), posts);
     game.Tick();
     QCOMPARE(game.GetScore(), std::make_pair(goals_right, goals_left));
@@ -576,8 +539,7 @@ void TstGame::ballHitInAFrameMovesTwice()
     std::vector<SpritePlayer> players = UprightPlayers();
     players[0].SetSpeed(4, 0);
     std::vector<SpriteNonMoving> posts = Posts(640, 400);
-    Game game(MakeSettings(640, 400, 0.5), DefaultControls(), players, OneBall(134, 100, 0, 0),
-              posts);
+    Game game(MakeSettings(640, 400, 0.5), players, OneBall(134, 100, 0, 0), posts);
     game.Tick();
 
     const SpriteBall& ball = game.GetBalls()[0];
@@ -633,7 +595,7 @@ void TstGame::bounceInOpenField()
         target_start = &players[1];
     }
     target_start->SetSpeed(target_speed.x(), target_speed.y());
-    Game game(settings, DefaultControls(), players, balls, CreateObstacles(settings));
+    Game game(settings, players, balls, CreateObstacles(settings));
     const SpriteMoving& ball = game.GetBalls()[0];
     const SpriteMoving& hit = target == QLatin1String("ball")
                                   ? static_cast<const SpriteMoving&>(game.GetBalls()[1])
@@ -716,7 +678,7 @@ void TstGame::goalsCountedOnce()
     settings.n_obstacles = n_obstacles;
     settings.friction = friction;
     settings.formation = static_cast<Formation>(formation);
-    Game game = MakeGame(settings, DefaultControls());
+    Game game = MakeGame(settings);
 
     constexpr int frames = 20000;
     int goals = 0;
@@ -748,88 +710,6 @@ void TstGame::goalsCountedOnce()
     QVERIFY2(goals > 0, "no goals in the whole run");
 }
 
-void TstGame::pressKey_data()
-{
-    QTest::addColumn<QList<int>>("accel");
-    QTest::addColumn<QList<int>>("turn");
-    QTest::addColumn<int>("n_names");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("red_accelerates");
-    QTest::addColumn<bool>("red_turns");
-    QTest::addColumn<bool>("blue_accelerates");
-    QTest::addColumn<bool>("blue_turns");
-
-    const QList<int> accel{Qt::Key_W, Qt::Key_Up};
-    const QList<int> turn{Qt::Key_D, Qt::Key_Right};
-    QTest::newRow("red accelerates")
-        << accel << turn << 2 << int(Qt::Key_W) << true << false << false << false;
-    QTest::newRow("red turns") << accel << turn << 2 << int(Qt::Key_D) << false << true << false
-                               << false;
-    QTest::newRow("blue accelerates")
-        << accel << turn << 2 << int(Qt::Key_Up) << false << false << true << false;
-    QTest::newRow("blue turns") << accel << turn << 2 << int(Qt::Key_Right) << false << false
-                                << false << true;
-    QTest::newRow("unbound key") << accel << turn << 2 << int(Qt::Key_Q) << false << false << false
-                                 << false;
-    QTest::newRow("one key, both actions of red: accelerate first")
-        << QList<int>{Qt::Key_X, Qt::Key_Up} << QList<int>{Qt::Key_X, Qt::Key_Right} << 2
-        << int(Qt::Key_X) << true << true << false << false;
-    QTest::newRow("one key, both players") << QList<int>{Qt::Key_X, Qt::Key_X} << turn << 2
-                                           << int(Qt::Key_X) << true << false << true << false;
-    QTest::newRow("one key, every action")
-        << QList<int>{Qt::Key_X, Qt::Key_X} << QList<int>{Qt::Key_X, Qt::Key_X} << 2
-        << int(Qt::Key_X) << true << true << true << true;
-    QTest::newRow("only as many players as names")
-        << accel << turn << 1 << int(Qt::Key_Up) << false << false << false << false;
-    // Leaving the program on F2 is the game window's business, not the match's.
-    QTest::newRow("F2 unbound: returns, nothing happens")
-        << accel << turn << 2 << int(Qt::Key_F2) << false << false << false << false;
-    QTest::newRow("F2 bound like any key") << QList<int>{Qt::Key_F2, Qt::Key_Up} << turn << 2
-                                           << int(Qt::Key_F2) << true << false << false << false;
-}
-
-void TstGame::pressKey()
-{
-    QFETCH(QList<int>, accel);
-    QFETCH(QList<int>, turn);
-    QFETCH(int, n_names);
-    QFETCH(int, key);
-    QFETCH(bool, red_accelerates);
-    QFETCH(bool, red_turns);
-    QFETCH(bool, blue_accelerates);
-    QFETCH(bool, blue_turns);
-
-    const Controls controls =
-        MakeControls({accel.begin(), accel.end()}, {turn.begin(), turn.end()}, n_names);
-    Game game(MakeSettings(640, 400, 1.0), controls, UprightPlayers(), OneBall(304, 184, 0, 0),
-              Posts(640, 400));
-    game.PressKey(key);
-
-    // Facing straight up, an acceleration adds exactly (0, -1); had the turn come first,
-    // the horizontal speed would not be 0.
-    const SpritePlayer& red = game.GetPlayers()[0];
-    const SpritePlayer& blue = game.GetPlayers()[1];
-    QCOMPARE_EXACT(red.m_dx, 0.0);
-    QCOMPARE_EXACT(red.m_dy, red_accelerates ? -1.0 : 0.0);
-    QCOMPARE(red.GetHeading(), red_turns ? 1 : 0);
-    QCOMPARE_EXACT(blue.m_dx, 0.0);
-    QCOMPARE_EXACT(blue.m_dy, blue_accelerates ? -1.0 : 0.0);
-    QCOMPARE(blue.GetHeading(), blue_turns ? 1 : 0);
-    // Keys act on speeds only; positions change with the next frame.
-    QCOMPARE_EXACT(red.m_y, 100.0);
-
-    // The same as controls, for the held-key repeat, in the order PressKey acts.
-    QList<int> expected;
-    for (const auto& [acts, control] :
-         {std::pair{red_accelerates, 0}, {red_turns, 1}, {blue_accelerates, 2}, {blue_turns, 3}}) {
-        if (acts) {
-            expected << control;
-        }
-    }
-    const std::vector<int> controls_of_key = game.KeyControls(key);
-    QCOMPARE(QList<int>(controls_of_key.begin(), controls_of_key.end()), expected);
-}
-
 void TstGame::press_data()
 {
     QTest::addColumn<int>("player");
@@ -849,7 +729,7 @@ void TstGame::press_data()
                                 << 1;
 }
 
-// Whatever the keys are bound to (here nothing), a press reaches the player named.
+// A press reaches the player named, and no other.
 void TstGame::press()
 {
     QFETCH(int, player);
@@ -859,9 +739,9 @@ void TstGame::press()
     QFETCH(QPointF, blue_speed);
     QFETCH(int, blue_heading);
 
-    Game game(MakeSettings(640, 400, 1.0), MakeControls({0, 0}, {0, 0}, 2), UprightPlayers(),
-              OneBall(304, 184, 0, 0), Posts(640, 400));
-    game.Press(static_cast<std::size_t>(player), static_cast<Action>(action));
+    Game game(MakeSettings(640, 400, 1.0), UprightPlayers(), OneBall(304, 184, 0, 0),
+              Posts(640, 400));
+    game.Press(Control{static_cast<std::size_t>(player), static_cast<Action>(action)});
 
     const SpritePlayer& red = game.GetPlayers()[0];
     const SpritePlayer& blue = game.GetPlayers()[1];
@@ -959,8 +839,7 @@ void TstGame::leavesWhatItIsInside()
         balls.emplace_back(ball.x() + 24, ball.y(), 32, 0, 255, 0);
         balls.back().SetSpeed(-speed.x(), -speed.y());
     }
-    Game game(MakeSettings(640, 400, 1.0), DefaultControls(), UprightPlayers(), balls,
-              Posts(640, 400));
+    Game game(MakeSettings(640, 400, 1.0), UprightPlayers(), balls, Posts(640, 400));
     const auto inside = [&game, second_ball] {
         const SpriteBall& first = game.GetBalls()[0];
         return second_ball ? first.Overlaps(game.GetBalls()[1])
@@ -1020,7 +899,7 @@ void TstGame::fastDiscBounces()
         players[1].m_x = target_x;
         players[1].m_y = 150 + offset;
     }
-    Game game(settings, DefaultControls(), players, balls, obstacles);
+    Game game(settings, players, balls, obstacles);
     const auto target_position = [&game, &target]() -> const Sprite& {
         if (target == QLatin1String("post")) {
             return game.GetObstacles().back();
@@ -1104,7 +983,7 @@ void TstGame::fastFrameInSubSteps()
 
     std::vector<SpritePlayer> players{SpritePlayer(100, 300, 0, 32, 255, 0, 0),
                                       SpritePlayer(500, 300, 0, 32, 0, 0, 255)};
-    Game game(MakeSettings(640, 400, friction), DefaultControls(), players,
+    Game game(MakeSettings(640, 400, friction), players,
               OneBall(position.x(), position.y(), speed.x(), speed.y()), Posts(640, 400));
     game.Tick();
 

@@ -11,10 +11,30 @@ using namespace tamo::qbbl;
 
 namespace {
 
+// Controls by number in the scripts: player * 2, plus one for the turn.
+Control ControlOf(int number)
+{
+    return {static_cast<std::size_t>(number / 2),
+            number % 2 == 0 ? Action::accelerate : Action::turn};
+}
+
+int NumberOf(Control control)
+{
+    return static_cast<int>(control.player) * 2 + (control.action == Action::turn ? 1 : 0);
+}
+
+// Sources by number in the scripts.
+Source SourceOf(int number)
+{
+    const Source sources[] = {Source::keyboard, Source::pad, Source::computer};
+    return sources[number - 1];
+}
+
 // Holds are written as scripts of "TICK:OP" words. Every op at TICK happens after that tick
-// (at 0: before the first): "+C" presses control C from the keyboard, "+C/S" from source S,
-// "-C" and "-C/S" release it, "!" releases everything. The result is what the players get:
-// "TICK:C" for each press that says to act at once and for each repeat, in order.
+// (at 0: before the first): "+C" presses control C from the keyboard, "+C/S" from source S
+// (1 the keyboard, 2 a pad, 3 the computer), "-C" and "-C/S" release it, "!" releases
+// everything. The result is what the players get: "TICK:C" for each press that says to act at
+// once and for each repeat, in order.
 QString Play(KeyRepeat& repeat, const QString& script, int ticks)
 {
     std::multimap<int, QString> ops;
@@ -34,20 +54,22 @@ QString Play(KeyRepeat& repeat, const QString& script, int ticks)
             }
             const auto fields = op.mid(1).split(QLatin1Char('/'));
             const int control = fields[0].toInt();
-            const unsigned source = fields.size() > 1 ? fields[1].toUInt() : 1;
+            const Source source = SourceOf(fields.size() > 1 ? fields[1].toInt() : 1);
             if (op.startsWith(QLatin1Char('+'))) {
-                if (repeat.Press(control, source)) {
+                if (repeat.Press(ControlOf(control), source)) {
                     log << QStringLiteral("%1:%2").arg(tick).arg(control);
                 }
             } else {
-                repeat.Release(control, source);
+                repeat.Release(ControlOf(control), source);
             }
         }
     };
 
     run_ops(0);
     for (int tick = 1; tick <= ticks; ++tick) {
-        repeat.Advance([&](int control) { log << QStringLiteral("%1:%2").arg(tick).arg(control); });
+        repeat.Advance([&](Control control) {
+            log << QStringLiteral("%1:%2").arg(tick).arg(NumberOf(control));
+        });
         run_ops(tick);
     }
     return log.join(QLatin1Char(' '));
@@ -118,7 +140,7 @@ void TestKeyRepeat::holds()
     KeyRepeat repeat(100, 25.0);
     QCOMPARE(Play(repeat, script, 20), expected);
     for (int control = 0; control < 4; ++control) {
-        QVERIFY2(!repeat.IsHeld(control), qPrintable(QString::number(control)));
+        QVERIFY2(!repeat.IsHeld(ControlOf(control)), qPrintable(QString::number(control)));
     }
 }
 
@@ -164,19 +186,20 @@ void TestKeyRepeat::releaseFromTheRepeat()
 {
     KeyRepeat repeat(20, 50.0);
     for (int control = 0; control < 3; ++control) {
-        QVERIFY(repeat.Press(control));
+        QVERIFY(repeat.Press(ControlOf(control)));
     }
     QStringList log;
-    repeat.Advance([&](int control) {
-        log << QString::number(control);
+    repeat.Advance([&](Control control) {
+        const int number = NumberOf(control);
+        log << QString::number(number);
         repeat.Release(control);
-        repeat.Release(control + 1);
+        repeat.Release(ControlOf(number + 1));
     });
     QCOMPARE(log.join(QLatin1Char(' ')), QStringLiteral("0 2"));
     for (int control = 0; control < 3; ++control) {
-        QVERIFY(!repeat.IsHeld(control));
+        QVERIFY(!repeat.IsHeld(ControlOf(control)));
     }
-    repeat.Advance([&](int control) { QFAIL(qPrintable(QString::number(control))); });
+    repeat.Advance([&](Control control) { QFAIL(qPrintable(QString::number(NumberOf(control)))); });
 }
 
 QTEST_GUILESS_MAIN(TestKeyRepeat)

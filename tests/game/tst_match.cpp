@@ -2,34 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The end of a match and its statistics: each length's rule, golden goal, and the goals, own
-// goals, shots and possession a match counts from its frames.
+// goals, shots and possession a match counts from its frames. What the match takes from its
+// players: what it records as acted replays it, and controls it should not take do nothing.
 
 #include "arena.h"
 #include "arenachoices.h"
+#include "control.h"
+#include "frame.h"
 #include "game.h"
 #include "match.h"
 #include "matchrule.h"
+#include "source.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace tamo::qbbl;
 
 Q_DECLARE_METATYPE(MatchLength)
+Q_DECLARE_METATYPE(Pilots)
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
 constexpr int disc = 32;
 constexpr double mouth_y = 184.0; // a ball's top edge here lies inside either goal mouth
-
-Controls TwoPlayers()
-{
-    Controls controls;
-    controls.keys_accel = {0, 0};
-    controls.keys_turn = {0, 0};
-    controls.names = {"red", "blue"};
-    return controls;
-}
 
 struct Moving
 {
@@ -50,7 +50,36 @@ Game Scene(Moving red, Moving blue, Moving ball)
     players[1].SetSpeed(blue.dx, blue.dy);
     std::vector<SpriteBall> balls{SpriteBall(ball.x, ball.y, disc, 0, 255, 0)};
     balls[0].SetSpeed(ball.dx, ball.dy);
-    return Game(settings, TwoPlayers(), players, balls, CreateObstacles(settings));
+    return Game(settings, players, balls, CreateObstacles(settings));
+}
+
+Game TwoBalls()
+{
+    ArenaSettings settings = DefaultArena();
+    settings.n_balls = BallCount::two;
+    settings.n_obstacles = ObstacleCount::two;
+    return MakeGame(settings);
+}
+
+// Everything that moves and the score, to compare two matches bit for bit.
+std::vector<double> State(const Game& game)
+{
+    std::vector<double> state;
+    for (const auto& player : game.GetPlayers()) {
+        state.insert(state.end(), {player.m_x, player.m_y, player.m_dx, player.m_dy,
+                                   static_cast<double>(player.GetHeading())});
+    }
+    for (const auto& ball : game.GetBalls()) {
+        state.insert(state.end(), {ball.m_x, ball.m_y, ball.m_dx, ball.m_dy});
+    }
+    const auto [red, blue] = game.GetScore();
+    state.insert(state.end(), {double(red), double(blue)});
+    return state;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 // Out of the ball's way along the middle.
@@ -73,6 +102,10 @@ private slots:
     void overMatchStandsStill();
     void goldenGoal();
     void hashFollowsStats();
+    void actedReplaysTheMatch_data();
+    void actedReplaysTheMatch();
+    void controlsItDoesNotTake();
+    void sourcesHoldTogether();
 };
 
 // Every length has its item, and the items name the rules they stand for.
@@ -272,7 +305,7 @@ void TestMatch::overMatchStandsStill()
 
     const std::uint64_t hash = match.Hash();
     const std::int64_t played = match.GetStats().FramesPlayed();
-    match.Press(PlayerControl(0, static_cast<int>(Action::accelerate)), 1);
+    match.Press({0, Action::accelerate}, Source::keyboard);
     for (int i = 0; i != 50; ++i) {
         match.Frame();
         QVERIFY(match.GetGame().GetEvents().empty());
@@ -281,7 +314,7 @@ void TestMatch::overMatchStandsStill()
     QCOMPARE(match.GetStats().FramesPlayed(), played);
     QCOMPARE(match.GetGame().GetPlayers()[0].m_dx, 0.0);
     QCOMPARE(match.GetGame().GetScore(), std::make_pair(1, 0));
-    match.Release(PlayerControl(0, static_cast<int>(Action::accelerate)), 1);
+    match.Release({0, Action::accelerate}, Source::keyboard);
     QCOMPARE(match.Hash(), hash);
 }
 
@@ -327,6 +360,98 @@ void TestMatch::hashFollowsStats()
     }
     QCOMPARE(copy.Hash(), endless.Hash());
     QVERIFY(endless.GetStats().Player(0).possession_frames > 0);
+}
+
+void TestMatch::actedReplaysTheMatch_data()
+{
+    QTest::addColumn<Pilots>("pilots");
+    QTest::newRow("two people") << Pilots{std::nullopt, std::nullopt};
+    QTest::newRow("a person against the computer") << Pilots{std::nullopt, Level::hard};
+    QTest::newRow("two computers") << Pilots{Level::easy, Level::normal};
+}
+
+// People press and let go of controls from the keyboard and a pad at random, between frames;
+// the computers play as they like. Pressing the acted controls on a copy of the starting game
+// before each of its frames plays the same match, bit for bit.
+void TestMatch::actedReplaysTheMatch()
+{
+    QFETCH(Pilots, pilots);
+
+    const Game start = TwoBalls();
+    Match match(start, pilots, 5);
+    Game replay(start);
+    std::mt19937 random(9);
+    int acted = 0;
+    for (int frame = 0; frame != 20 * frames_per_second; ++frame) {
+        if (random() % 4 == 0) {
+            const Control control{random() % 2, all_actions[random() % 2]};
+            const Source source = random() % 2 == 0 ? Source::keyboard : Source::pad;
+            if (random() % 2 == 0) {
+                match.Press(control, source);
+            } else {
+                match.Release(control, source);
+            }
+        }
+        match.Frame();
+        for (const Control control : match.GetActed()) {
+            replay.Press(control);
+        }
+        acted += static_cast<int>(match.GetActed().size());
+        replay.Tick();
+        if (!SameBits(State(replay), State(match.GetGame()))) {
+            QFAIL(qPrintable(QStringLiteral("the replay went its own way in frame %1").arg(frame)));
+        }
+    }
+    QVERIFY2(acted > 100, qPrintable(QString::number(acted)));
+}
+
+void TestMatch::controlsItDoesNotTake()
+{
+    Match match(TwoBalls(), {std::nullopt, Level::hard}, 1);
+    const std::vector<double> before = State(match.GetGame());
+    // No third player; the computer's player; the computer's own source.
+    match.Press({2, Action::accelerate}, Source::keyboard);
+    match.Press({static_cast<std::size_t>(-1), Action::turn}, Source::pad);
+    match.Press({1, Action::turn}, Source::keyboard);
+    match.Press({0, Action::turn}, Source::computer);
+    QVERIFY(SameBits(State(match.GetGame()), before));
+    match.Release({2, Action::accelerate}, Source::keyboard);
+
+    // Nothing of theirs is held either: the person's player only ever moves when pressed.
+    for (int frame = 0; frame != frames_per_second; ++frame) {
+        match.Frame();
+        for (const Control control : match.GetActed()) {
+            QCOMPARE(control.player, std::size_t(1));
+        }
+    }
+}
+
+// A key and a pad button on one control act as one: the control acts once when the first goes
+// down and repeats until the last lets go; losing the keyboard lets go of both.
+void TestMatch::sourcesHoldTogether()
+{
+    const Control push{0, Action::accelerate};
+    Match match(TwoBalls(), {std::nullopt, std::nullopt}, 1);
+    const auto acted_in = [&match, push](int frames) {
+        int count = 0;
+        for (int frame = 0; frame != frames; ++frame) {
+            match.Frame();
+            count += static_cast<int>(
+                std::count(match.GetActed().begin(), match.GetActed().end(), push));
+        }
+        return count;
+    };
+
+    match.Press(push, Source::keyboard);
+    match.Press(push, Source::pad);
+    QCOMPARE(acted_in(1), 1);
+    match.Release(push, Source::keyboard);
+    // Still held by the pad: after the delay it repeats.
+    QVERIFY(acted_in(2 * frames_per_second) > 10);
+    match.Press(push, Source::keyboard);
+    match.ReleasePeople();
+    acted_in(1);
+    QCOMPARE(acted_in(2 * frames_per_second), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMatch)

@@ -20,11 +20,7 @@ namespace {
 
 Game NewGame()
 {
-    Controls controls;
-    controls.keys_accel = {Qt::Key_W, Qt::Key_Up};
-    controls.keys_turn = {Qt::Key_D, Qt::Key_Right};
-    controls.names = {"red", "blue"};
-    return MakeGame(DefaultArena(), controls);
+    return MakeGame(DefaultArena());
 }
 
 // cos 1.5: the widest a shot may point away from straight at the other wall.

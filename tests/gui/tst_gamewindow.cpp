@@ -6,6 +6,7 @@
 
 #include "arena.h"
 #include "game.h"
+#include "keybindings.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
@@ -42,19 +43,20 @@ ArenaSettings ArenaOfSize(int width, int height)
     return settings;
 }
 
-Controls TwoPlayers(int accelerate_red = Qt::Key_W)
+KeyBindings TwoPlayers(int accelerate_red = Qt::Key_W)
 {
-    return Controls{{accelerate_red, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
+    return KeyBindings(
+        Controls{{accelerate_red, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}});
 }
 
 // 640 by 400 with the players in their usual places and one ball rolling to the right below
 // them, clear of every other sprite, so that every tick shows.
-Game MakeRollingGame(const Controls& controls = TwoPlayers())
+Game MakeRollingGame()
 {
     const ArenaSettings settings = DefaultArena();
     std::vector<SpriteBall> balls{SpriteBall(100, 250, 32, 0, 255, 0)};
     balls.front().SetSpeed(3, 0);
-    return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
+    return Game(settings, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
 
 // F2 ends the process, so its cases run in a child copy of this binary.
@@ -65,7 +67,8 @@ constexpr char exit_scenario_variable[] = "QUABBLE_TST_GAMEWINDOW_EXIT_SCENARIO"
 int RunExitScenario(const QByteArray& scenario)
 {
     const int accelerate_red = scenario == "red-accelerate" ? int(Qt::Key_F2) : int(Qt::Key_W);
-    QPointer<QtMainDialog> window = new QtMainDialog(MakeRollingGame(TwoPlayers(accelerate_red)));
+    QPointer<QtMainDialog> window =
+        new QtMainDialog(MakeRollingGame(), nullptr, {}, TwoPlayers(accelerate_red));
     window->show();
     if (!QTest::qWaitForWindowExposed(window) || !EndCountdown(*window)) {
         std::printf("no window\n");
@@ -127,7 +130,7 @@ void TestGameWindow::fixedSizeAndCentred()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    ShownMatch shown(MakeGame(ArenaOfSize(width, height), TwoPlayers()));
+    ShownMatch shown(MakeGame(ArenaOfSize(width, height)));
     QtMainDialog& window = *shown.m_window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -144,7 +147,7 @@ void TestGameWindow::fixedSizeAndCentred()
 
 void TestGameWindow::backgroundCoversEverything()
 {
-    const Game game = MakeGame(DefaultArena(), TwoPlayers());
+    const Game game = MakeGame(DefaultArena());
     ShownMatch shown(game);
     const QImage frame = Frame(*shown.m_window);
     QCOMPARE(frame.size(), QSize(640, 400));
@@ -197,7 +200,7 @@ void TestGameWindow::countersAtTheTop_data()
 void TestGameWindow::countersAtTheTop()
 {
     QFETCH(int, width);
-    ShownMatch shown(MakeGame(ArenaOfSize(width, 400), TwoPlayers()));
+    ShownMatch shown(MakeGame(ArenaOfSize(width, 400)));
     const QImage frame = Frame(*shown.m_window);
 
     // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
@@ -229,8 +232,7 @@ void TestGameWindow::countersFollowTheScore()
     settings.friction = 0.5;
     std::vector<SpriteBall> balls{SpriteBall(10, 200, 32, 0, 255, 0)};
     balls.front().SetSpeed(-15, 0);
-    const Game game(settings, TwoPlayers(), CreatePlayers(settings), balls,
-                    CreateObstacles(settings));
+    const Game game(settings, CreatePlayers(settings), balls, CreateObstacles(settings));
     ShownMatch shown(game);
     const QRect red_counter(120, 0, 80, 20);
     const QRect blue_counter(440, 0, 80, 20);
@@ -295,7 +297,7 @@ void TestGameWindow::keysDuringCountdown()
     QFETCH(bool, closes);
     QFETCH(bool, red_moves);
 
-    ShownMatch shown(MakeRollingGame(TwoPlayers(accelerate_red)));
+    ShownMatch shown(MakeRollingGame(), TwoPlayers(accelerate_red));
     const QPointer<QtMainDialog> window = shown.m_window;
     QSignalSpy closing(window.data(), &QtHideAndShowDialog::close_me);
     const QImage start = Frame(*window);

@@ -46,10 +46,9 @@ enum class SystemRepeat
 Game MakeGame()
 {
     const ArenaSettings settings = DefaultArena();
-    const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
     std::vector<SpriteBall> balls{SpriteBall(100, 330, 32, 0, 255, 0)};
     balls.front().SetSpeed(3, 0);
-    return Game(settings, controls, CreatePlayers(settings), balls, CreateObstacles(settings));
+    return Game(settings, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
 
 int Key(const QString& name)

@@ -51,8 +51,7 @@ protected:
 
 Game DefaultGame()
 {
-    const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"a", "b"}};
-    return MakeGame(DefaultArena(), controls);
+    return MakeGame(DefaultArena());
 }
 
 } // namespace

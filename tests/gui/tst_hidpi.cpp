@@ -45,8 +45,7 @@ Game GameWith(BallCount balls, ObstacleCount obstacles)
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
     settings.n_obstacles = obstacles;
-    const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
-    return MakeGame(settings, controls);
+    return MakeGame(settings);
 }
 
 // Where a sprite's disc lands in a frame, in the frame's device pixels.

@@ -45,16 +45,11 @@ Q_DECLARE_METATYPE(Happened)
 
 namespace {
 
-Controls Keys()
-{
-    return Controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
-}
-
 // The players in their usual places, facing each other; the ball out of their way.
 Game Quiet()
 {
     const ArenaSettings settings = DefaultArena();
-    return Game(settings, Keys(), CreatePlayers(settings), {SpriteBall(300, 350, 32, 0, 255, 0)},
+    return Game(settings, CreatePlayers(settings), {SpriteBall(300, 350, 32, 0, 255, 0)},
                 CreateObstacles(settings));
 }
 
@@ -64,7 +59,7 @@ Game GoalAhead()
     const ArenaSettings settings = DefaultArena();
     std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
     balls.front().SetSpeed(6, 0);
-    return Game(settings, Keys(), CreatePlayers(settings), balls, CreateObstacles(settings));
+    return Game(settings, CreatePlayers(settings), balls, CreateObstacles(settings));
 }
 
 // The ball rolls straight into the blue player, who stands still: the first thing heard after
@@ -75,7 +70,7 @@ Game KnockAhead()
     const std::vector<SpritePlayer> players = CreatePlayers(settings);
     std::vector<SpriteBall> balls{SpriteBall(300, players[1].m_y, 32, 0, 255, 0)};
     balls.front().SetSpeed(4, 0);
-    return Game(settings, Keys(), players, balls, CreateObstacles(settings));
+    return Game(settings, players, balls, CreateObstacles(settings));
 }
 
 bool Scored(const Game& game)

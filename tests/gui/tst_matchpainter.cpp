@@ -327,9 +327,8 @@ void TstMatchPainter::drawOrder()
     ArenaSettings settings;
     settings.screen_width = 200;
     settings.screen_height = 200;
-    const Controls controls{{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Red", "Blue"}};
     const std::vector<SpriteBall> balls{SpriteBall(ball.x(), ball.y(), 32, 0, 255, 0)};
-    const Game game(settings, controls, players, balls, obstacles);
+    const Game game(settings, players, balls, obstacles);
 
     QImage canvas(200, 200, QImage::Format_ARGB32);
     canvas.fill(0xff000000);

@@ -26,9 +26,8 @@ Stuck Play(BallCount balls, ObstacleCount obstacles, std::uint64_t seed, long lo
     ArenaSettings settings = DefaultArena();
     settings.n_balls = balls;
     settings.n_obstacles = obstacles;
-    const Controls controls{{0, 0}, {0, 0}, {"Red", "Blue"}};
     std::mt19937_64 random(seed);
-    return PlayForStuck(MakeGame(settings, controls), frames, random);
+    return PlayForStuck(MakeGame(settings), frames, random);
 }
 
 } // namespace

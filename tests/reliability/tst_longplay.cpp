@@ -7,6 +7,7 @@
 
 #include "arena.h"
 #include "game.h"
+#include "keybindings.h"
 #include "testsupport/matchwatch.h"
 #include "testsupport/playinput.h"
 
@@ -44,11 +45,11 @@ std::string Describe(const Match& match)
 }
 
 // A restless pair of players: about one frame in three gets a key, mostly a bound one, and
-// now and then a key is held down and auto-repeats for a while.
+// now and then a key is held down and auto-repeats for a while. Keys push and turn as bound.
 class Keyboard
 {
 public:
-    Keyboard(const Controls& controls, std::uint64_t seed) : m_random(seed)
+    Keyboard(const Controls& controls, std::uint64_t seed) : m_keys(controls), m_random(seed)
     {
         m_bound = controls.keys_accel;
         m_bound.insert(m_bound.end(), controls.keys_turn.begin(), controls.keys_turn.end());
@@ -57,12 +58,12 @@ public:
     void PressKeys(Game& game)
     {
         if (m_held_frames > 0) {
-            game.PressKey(m_held_key);
+            PressKey(game, m_held_key);
             --m_held_frames;
         }
         const auto roll = m_random() % 100;
         if (roll < 30) {
-            game.PressKey(AnyKey());
+            PressKey(game, AnyKey());
         } else if (roll < 32) {
             m_held_key = m_bound[m_random() % m_bound.size()];
             m_held_frames = 10 + static_cast<int>(m_random() % 90);
@@ -70,6 +71,13 @@ public:
     }
 
 private:
+    void PressKey(Game& game, int key) const
+    {
+        for (const Control control : m_keys.ControlsOf(key)) {
+            game.Press(control);
+        }
+    }
+
     int AnyKey()
     {
         const auto roll = m_random() % 10;
@@ -82,6 +90,7 @@ private:
         return 0;
     }
 
+    KeyBindings m_keys;
     std::mt19937_64 m_random;
     std::vector<int> m_bound;
     int m_held_key = 0;
@@ -95,7 +104,7 @@ std::string Play(const Match& match)
 {
     const ArenaSettings& settings = match.settings;
     // The game window plays a copy of the menu's match, so do the same.
-    const Game built = MakeGame(settings, match.controls);
+    const Game built = MakeGame(settings);
     Game game(built);
     MatchWatch watch(game);
     Keyboard keyboard(match.controls, match.seed);
