@@ -134,7 +134,7 @@ echo "hardening: $(tr '\n' ' ' <<<"$features")"
 duel="$root/usr/games/quabble-duel"
 json=$("$duel" --red easy --blue idle --matches 1 --minutes 1 --seed 1 --json) ||
     fail "quabble-duel failed with status $?"
-grep -Eq '^\{"red": "easy", "blue": "idle", "matches": 1, "minutes": 1, "red_wins": [01], "blue_wins": [01], "draws": [01], "red_goals": [0-9]+, "blue_goals": [0-9]+\}$' <<<"$json" ||
+grep -Eq '^\{"red": "easy", "blue": "idle", "match": "endless", "matches": 1, "minutes": 1, "red_wins": [01], "blue_wins": [01], "draws": [01], "unfinished": 0, "red_goals": [0-9]+, "blue_goals": [0-9]+\}$' <<<"$json" ||
     fail "quabble-duel printed: $json"
 status=0
 "$duel" --red nobody >/dev/null 2>"$scratch/duel.err" || status=$?
