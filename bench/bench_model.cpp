@@ -64,12 +64,17 @@ Game LiveGame(const ArenaSettings& settings)
 // collisions stays that of a real match rather than drifting over millions of frames.
 constexpr std::int64_t frames_per_match = tamo::qbbl::frames_per_minute;
 
-void RunTicks(benchmark::State& state, const ArenaSettings& settings)
+// Plays START over and over, FRAMES_PER_MATCH frames at a time; with a RANDOM generator, a
+// random push or turn of a random player in every third frame.
+void RunTicks(benchmark::State& state, const Game& start, std::int64_t frames_per_match,
+              std::mt19937_64* random = nullptr)
 {
-    const Game start = LiveGame(settings);
     Game game = start;
     std::int64_t frame = 0;
     for (auto _ : state) {
+        if (random != nullptr && frame % 3 == 0) {
+            tamo::qbbl::PressRandom(game, *random);
+        }
         game.Tick();
         if (++frame == frames_per_match) {
             state.PauseTiming();
@@ -80,6 +85,11 @@ void RunTicks(benchmark::State& state, const ArenaSettings& settings)
     }
     const auto [red, blue] = game.GetScore();
     benchmark::DoNotOptimize(red + blue);
+}
+
+void RunTicks(benchmark::State& state, const ArenaSettings& settings)
+{
+    RunTicks(state, LiveGame(settings), frames_per_match);
 }
 
 void BM_TickDefaultArena(benchmark::State& state)
@@ -105,24 +115,8 @@ constexpr std::uint64_t random_play_seed = 1;
 void RunRandomPlay(benchmark::State& state, ArenaSettings settings)
 {
     settings.friction = 1.0;
-    const Game start = MakeGame(settings);
-    Game game = start;
     std::mt19937_64 random(random_play_seed);
-    std::int64_t frame = 0;
-    for (auto _ : state) {
-        if (frame % 3 == 0) {
-            tamo::qbbl::PressRandom(game, random);
-        }
-        game.Tick();
-        if (++frame == random_frames_per_match) {
-            state.PauseTiming();
-            game = start;
-            frame = 0;
-            state.ResumeTiming();
-        }
-    }
-    const auto [red, blue] = game.GetScore();
-    benchmark::DoNotOptimize(red + blue);
+    RunTicks(state, MakeGame(settings), random_frames_per_match, &random);
 }
 
 void BM_TickRandomPlayDefaultArena(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include "control.h"
 #include "frame.h"
 #include "game.h"
+#include "gamestate.h"
 #include "keyrepeat.h"
 #include "level.h"
 #include "match.h"
@@ -34,22 +35,6 @@ constexpr int repeats_per_second = 30;
 Game NewGame(const ArenaSettings& settings = DefaultArena())
 {
     return MakeGame(settings);
-}
-
-// Everything that moves, in one list, to compare two matches exactly.
-std::vector<double> State(const Game& game)
-{
-    std::vector<double> state;
-    for (const auto& player : game.GetPlayers()) {
-        state.insert(state.end(), {player.m_x, player.m_y, player.m_dx, player.m_dy,
-                                   static_cast<double>(player.GetHeading())});
-    }
-    for (const auto& ball : game.GetBalls()) {
-        state.insert(state.end(), {ball.m_x, ball.m_y, ball.m_dx, ball.m_dy});
-    }
-    const auto [red, blue] = game.GetScore();
-    state.insert(state.end(), {double(red), double(blue)});
-    return state;
 }
 
 } // namespace

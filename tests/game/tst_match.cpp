@@ -10,6 +10,7 @@
 #include "control.h"
 #include "frame.h"
 #include "game.h"
+#include "gamestate.h"
 #include "match.h"
 #include "matchrule.h"
 #include "source.h"
@@ -59,27 +60,6 @@ Game TwoBalls()
     settings.n_balls = BallCount::two;
     settings.n_obstacles = ObstacleCount::two;
     return MakeGame(settings);
-}
-
-// Everything that moves and the score, to compare two matches bit for bit.
-std::vector<double> State(const Game& game)
-{
-    std::vector<double> state;
-    for (const auto& player : game.GetPlayers()) {
-        state.insert(state.end(), {player.m_x, player.m_y, player.m_dx, player.m_dy,
-                                   static_cast<double>(player.GetHeading())});
-    }
-    for (const auto& ball : game.GetBalls()) {
-        state.insert(state.end(), {ball.m_x, ball.m_y, ball.m_dx, ball.m_dy});
-    }
-    const auto [red, blue] = game.GetScore();
-    state.insert(state.end(), {double(red), double(blue)});
-    return state;
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 // Out of the ball's way along the middle.
