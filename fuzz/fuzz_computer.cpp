@@ -21,6 +21,7 @@
 
 #include "arena.h"
 #include "computer.h"
+#include "fuzzinput.h"
 #include "game.h"
 #include "level.h"
 #include "testsupport/matchwatch.h"
@@ -38,50 +39,9 @@ using namespace tamo::qbbl;
 
 namespace {
 
-constexpr int min_size = 64;
-constexpr int max_width = 7680;
-constexpr int max_height = 4320;
 constexpr long long max_frames_per_input = 20000;
 constexpr std::size_t players = 2;
 constexpr unsigned pilot_choices = 4; // a person, or one of the three levels
-
-// Reads the input front to back; past its end every byte reads as 0.
-class Input
-{
-public:
-    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    [[nodiscard]] bool AtEnd() const { return m_position >= m_size; }
-
-    std::uint8_t Byte() { return AtEnd() ? 0 : m_data[m_position++]; }
-
-    unsigned Word()
-    {
-        const unsigned low = Byte();
-        const unsigned high = Byte();
-        return low | high << 8;
-    }
-
-    std::uint64_t Long()
-    {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift != 64; shift += 8) {
-            value |= static_cast<std::uint64_t>(Byte()) << shift;
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_position = 0;
-};
-
-[[noreturn]] void Fail(const std::string& fault, long long frame)
-{
-    std::fprintf(stderr, "broken rule at frame %lld: %s\n", frame, fault.c_str());
-    std::abort();
-}
 
 long long g_decisions = 0;
 
@@ -102,16 +62,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Input input(data, size);
+    fuzz::Input input(data, size);
 
-    ArenaSettings settings;
-    settings.screen_width = min_size + static_cast<int>(input.Word() % (max_width - min_size + 1));
-    settings.screen_height =
-        min_size + static_cast<int>(input.Word() % (max_height - min_size + 1));
-    settings.n_balls = input.Byte() % 2 == 0 ? BallCount::one : BallCount::two;
-    settings.n_obstacles = input.Byte() % 2 == 0 ? ObstacleCount::none : ObstacleCount::two;
-    settings.formation = static_cast<Formation>(input.Byte() % 3);
-    settings.friction = dialog_frictions[input.Byte() % dialog_frictions.size()];
+    ArenaSettings settings = fuzz::ReadArena(input);
 
     std::array<std::optional<Computer>, players> computers;
     std::array<std::uint8_t, players> pilots{};
@@ -150,13 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const Hands again = copy.Decide(game);
                 ++g_decisions;
                 if (hands.push != again.push || hands.turn != again.turn) {
-                    Fail("a copy of computer " + std::to_string(player) + " decided otherwise",
-                         frame);
+                    fuzz::Fail("a copy of computer " + std::to_string(player) +
+                                   " decided otherwise",
+                               frame);
                 }
                 if ((hands.push && last[player].push) || (hands.turn && last[player].turn)) {
-                    Fail("computer " + std::to_string(player) +
-                             " held a control two frames running",
-                         frame);
+                    fuzz::Fail("computer " + std::to_string(player) +
+                                   " held a control two frames running",
+                               frame);
                 }
                 last[player] = hands;
                 if (hands.push) {
@@ -169,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.Tick();
             ++frame;
             if (std::string fault = watch.Check(game); !fault.empty()) {
-                Fail(fault, frame);
+                fuzz::Fail(fault, frame);
             }
         }
     }

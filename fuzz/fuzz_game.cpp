@@ -18,6 +18,7 @@
 //   0xf0-0xff  the key code in the next four bytes
 
 #include "arena.h"
+#include "fuzzinput.h"
 #include "game.h"
 #include "keybindings.h"
 #include "testsupport/matchwatch.h"
@@ -35,42 +36,7 @@ using namespace tamo::qbbl;
 
 namespace {
 
-constexpr int min_size = 64;
-constexpr int max_width = 7680;
-constexpr int max_height = 4320;
 constexpr long long max_frames_per_input = 20000;
-
-// Reads the input front to back; past its end every byte reads as 0.
-class Input
-{
-public:
-    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-
-    [[nodiscard]] bool AtEnd() const { return m_position >= m_size; }
-
-    std::uint8_t Byte() { return AtEnd() ? 0 : m_data[m_position++]; }
-
-    unsigned Word()
-    {
-        const unsigned low = Byte();
-        const unsigned high = Byte();
-        return low | high << 8;
-    }
-
-    std::int32_t Int()
-    {
-        std::uint32_t value = 0;
-        for (int shift = 0; shift != 32; shift += 8) {
-            value |= static_cast<std::uint32_t>(Byte()) << shift;
-        }
-        return static_cast<std::int32_t>(value);
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_position = 0;
-};
 
 // Everything the press-key dialog can store: the default keys and the unbound ones.
 int BindableKey(std::uint8_t choice)
@@ -80,12 +46,6 @@ int BindableKey(std::uint8_t choice)
     const std::size_t index = choice % n;
     return index < std::size(defaults) ? defaults[index]
                                        : unbound_keys[index - std::size(defaults)];
-}
-
-[[noreturn]] void Fail(const std::string& fault, long long frame)
-{
-    std::fprintf(stderr, "broken rule at frame %lld: %s\n", frame, fault.c_str());
-    std::abort();
 }
 
 long long g_frames = 0;
@@ -108,16 +68,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Input input(data, size);
+    fuzz::Input input(data, size);
 
-    ArenaSettings settings;
-    settings.screen_width = min_size + static_cast<int>(input.Word() % (max_width - min_size + 1));
-    settings.screen_height =
-        min_size + static_cast<int>(input.Word() % (max_height - min_size + 1));
-    settings.n_balls = input.Byte() % 2 == 0 ? BallCount::one : BallCount::two;
-    settings.n_obstacles = input.Byte() % 2 == 0 ? ObstacleCount::none : ObstacleCount::two;
-    settings.formation = static_cast<Formation>(input.Byte() % 3);
-    settings.friction = dialog_frictions[input.Byte() % dialog_frictions.size()];
+    ArenaSettings settings = fuzz::ReadArena(input);
 
     Controls controls;
     controls.keys_accel = {BindableKey(input.Byte()), BindableKey(input.Byte())};
@@ -147,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ++frame;
                 ++g_frames;
                 if (std::string fault = watch.Check(game); !fault.empty()) {
-                    Fail(fault, frame);
+                    fuzz::Fail(fault, frame);
                 }
             }
         } else if (step < 0xc0) {
