@@ -3,6 +3,8 @@
 
 #include "computer/flight.h"
 
+#include "walls.h"
+
 #include <cmath>
 
 namespace tamo::qbbl::computer {
@@ -28,22 +30,11 @@ constexpr double later_goal_share = 0.7;
 
 void Fly(const Pitch& pitch, Vec& c, Vec& s)
 {
+    // The ball's centre stays a radius from every wall: the match's own wall bounce, on the
+    // centre's box.
     const double r = pitch.ball_r;
     c = c + s;
-    if (c.x < r) {
-        c.x = r;
-        s.x = std::abs(s.x);
-    } else if (c.x > pitch.width - r) {
-        c.x = pitch.width - r;
-        s.x = -std::abs(s.x);
-    }
-    if (c.y < r) {
-        c.y = r;
-        s.y = std::abs(s.y);
-    } else if (c.y > pitch.height - r) {
-        c.y = pitch.height - r;
-        s.y = -std::abs(s.y);
-    }
+    BounceOffWalls({r, r, pitch.width - r, pitch.height - r}, WallTest::beyond, c.x, c.y, s.x, s.y);
     s = s * pitch.friction;
 }
 
