@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(fuzz_game:fuzz/corpus fuzz_computer:fuzz/corpus_computer)
+targets=(fuzz_game:fuzz/corpus fuzz_computer:fuzz/corpus_computer fuzz_match:fuzz/corpus_match)
 share=$((seconds / ${#targets[@]}))
 if [ "$share" -lt 1 ]; then
     share=1
