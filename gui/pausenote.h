@@ -3,16 +3,12 @@
 
 #pragma once
 
+#include "matchpause.h"
+
 class QPainter;
 class QRect;
 
 namespace tamo::qbbl {
-
-enum class PauseCause
-{
-    window_inactive, // another window has the keyboard, or this one is minimised
-    pause_key,       // a player pressed Pause
-};
 
 // "Paused" in a box over the middle of the arena, with how to play on. Painted, in opaque
 // colours and the painter's own coordinates, so that it reads the same on every screen depth

@@ -3,12 +3,11 @@
 
 #include "qtmaindialog.h"
 
-#include "action.h"
 #include "desktoprepeat.h"
 #include "frame.h"
 #include "matchsounds.h"
+#include "pausenote.h"
 #include "playdevices.h"
-#include "source.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -24,7 +23,6 @@
 #include <QSize>
 #include <QStaticText>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <utility>
@@ -80,7 +78,7 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilo
           game, pilots,
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
           DesktopKeyRepeat()),
-      m_keys(std::move(keys))
+      m_input(m_match, std::move(keys))
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
@@ -125,8 +123,7 @@ void QtMainDialog::GiveBackPads()
         }
         m_devices = nullptr;
     }
-    m_match.ReleasePeople();
-    m_pad_buttons.clear();
+    m_input.LetGoOfEverything();
 }
 
 void QtMainDialog::PlaySound(Effect effect, double strength)
@@ -147,59 +144,40 @@ void QtMainDialog::hideEvent(QHideEvent* event)
 
 void QtMainDialog::OnPad(const PadEvent& event)
 {
-    if (event.player < 0 || event.player >= Pads::players) {
+    Answer(m_input.PadChanged(event));
+}
+
+void QtMainDialog::Answer(WindowRequest request)
+{
+    switch (request) {
+    case WindowRequest::none:
+        return;
+    case WindowRequest::close:
+        close();
+        return;
+    case WindowRequest::pause:
+        OnPauseChange(m_pause.PauseKey(GetWindowState()));
+        return;
+    case WindowRequest::quit:
+        // Whatever F2 is bound to has happened; now the program ends at once, no window
+        // closed first, but through the event loop: the menu and everything it owns are torn
+        // down in order, the devices' thread joined and the sound closed. The devices go
+        // before this window does, so it lets go of them now.
+        GiveBackPads();
+        QCoreApplication::exit(quit_status);
         return;
     }
-    const auto player = static_cast<std::size_t>(event.player);
-    if (event.kind == PadEvent::Kind::disconnected) {
-        m_pad_buttons.erase(player);
-        for (const Action action : all_actions) {
-            m_match.Release({player, action}, Source::pad);
-        }
-        return;
-    }
-    if (event.kind != PadEvent::Kind::pressed && event.kind != PadEvent::Kind::released) {
-        return;
-    }
-    if (event.button == PadButton::back) {
-        if (event.kind == PadEvent::Kind::pressed) {
-            close();
-        }
-        return;
-    }
-    Action action = Action::accelerate;
-    switch (event.button) {
-    case PadButton::south:
-        break;
-    case PadButton::east:
-    case PadButton::right_shoulder:
-        action = Action::turn;
-        break;
-    default:
-        return;
-    }
-    const Control control{player, action};
-    auto& buttons = m_pad_buttons[player];
-    if (event.kind == PadEvent::Kind::released) {
-        // Two buttons turn: the turn stops once neither holds it.
-        if (buttons.erase(event.button) != 0 &&
-            std::none_of(buttons.begin(), buttons.end(), [action](PadButton held) {
-                return (held == PadButton::south) == (action == Action::accelerate);
-            })) {
-            m_match.Release(control, Source::pad);
-        }
-    } else if (!m_pause) {
-        // Through the same repeat as the keys: a pad and a key on one control act as one.
-        buttons.insert(event.button);
-        m_match.Press(control, Source::pad);
-    }
+}
+
+WindowState QtMainDialog::GetWindowState() const
+{
+    return {.active = isActiveWindow(), .minimized = isMinimized()};
 }
 
 void QtMainDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) {
-        m_been_active = m_been_active || isActiveWindow();
-        UpdatePause();
+        OnPauseChange(m_pause.WindowChanged(GetWindowState()));
     }
     QtHideAndShowDialog::changeEvent(event);
 }
@@ -207,93 +185,18 @@ void QtMainDialog::changeEvent(QEvent* event)
 void QtMainDialog::focusOutEvent(QFocusEvent* event)
 {
     // The releases of the keys held now go elsewhere.
-    LetGoOfEveryKey();
+    m_input.LetGoOfEverything();
     QtHideAndShowDialog::focusOutEvent(event);
 }
 
 void QtMainDialog::keyPressEvent(QKeyEvent* event)
 {
-    // The desktop repeats only the key pressed last; the frames repeat every held key instead.
-    if (event->isAutoRepeat()) {
-        return;
-    }
-    const int key = event->key();
-    // Escape belongs to the window, never to the match, whatever the players bound.
-    if (key == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (key == Qt::Key_Pause) {
-        m_paused_by_key = !m_paused_by_key;
-        UpdatePause();
-        return;
-    }
-    // X11 repeats a key with a release and a press at the same time, and Qt does not always
-    // see the pair for what it is (it must find both events waiting): the press of such a
-    // pair takes back its release, and the key stays held.
-    const auto pending = std::find(m_pending_releases.begin(), m_pending_releases.end(),
-                                   std::pair{key, event->timestamp()});
-    if (pending != m_pending_releases.end()) {
-        m_pending_releases.erase(pending);
-        return;
-    }
-    // A new press of a key let go of in this frame.
-    ReleasePendingKeys(key);
-    // A waiting match takes no pushes.
-    if (!m_pause) {
-        for (const Control control : m_keys.ControlsOf(key)) {
-            m_match.Press(control, Source::keyboard);
-        }
-    }
-    if (key == Qt::Key_F2) {
-        // Whatever F2 is bound to happens first; then the program ends at once, no window
-        // closed first, but through the event loop: the menu and everything it owns are torn
-        // down in order, the devices' thread joined and the sound closed. The devices go
-        // before this window does, so it lets go of them now.
-        GiveBackPads();
-        QCoreApplication::exit(quit_status);
-    }
+    Answer(m_input.KeyPressed(event->key(), event->timestamp(), event->isAutoRepeat()));
 }
 
 void QtMainDialog::keyReleaseEvent(QKeyEvent* event)
 {
-    // On X11 each repeated press comes after a repeated release: the key is still down.
-    if (event->isAutoRepeat()) {
-        return;
-    }
-    // Synthetic events carry no time; only a real one can be half of a repeat.
-    if (event->timestamp() != 0) {
-        m_pending_releases.emplace_back(event->key(), event->timestamp());
-        return;
-    }
-    ReleaseKey(event->key());
-}
-
-void QtMainDialog::ReleaseKey(int key)
-{
-    for (const Control control : m_keys.ControlsOf(key)) {
-        m_match.Release(control, Source::keyboard);
-    }
-}
-
-void QtMainDialog::ReleasePendingKeys(std::optional<int> key)
-{
-    const auto released = [key](const std::pair<int, quint64>& pending) {
-        return !key || pending.first == *key;
-    };
-    for (const auto& pending : m_pending_releases) {
-        if (released(pending)) {
-            ReleaseKey(pending.first);
-        }
-    }
-    std::erase_if(m_pending_releases, released);
-}
-
-void QtMainDialog::LetGoOfEveryKey()
-{
-    m_match.ReleasePeople();
-    m_pending_releases.clear();
-    m_pad_buttons.clear();
+    m_input.KeyReleased(event->key(), event->timestamp(), event->isAutoRepeat());
 }
 
 void QtMainDialog::paintEvent(QPaintEvent*)
@@ -315,15 +218,15 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     DrawCounter(painter, QRect(120, 0, 80, 20), red_goals, m_red_goals_text);
     DrawCounter(painter, QRect(440, 0, 80, 20), blue_goals, m_blue_goals_text);
 
-    if (m_pause) {
-        DrawPauseNote(painter, rect(), *m_pause);
+    if (const auto cause = m_pause.GetCause()) {
+        DrawPauseNote(painter, rect(), *cause);
     }
 }
 
 void QtMainDialog::onTimer()
 {
     // No press came to take these back: the keys are up.
-    ReleasePendingKeys();
+    m_input.BeforeFrame();
     m_match.Frame();
     for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
         if (const auto cue = SoundOf(event)) {
@@ -341,28 +244,24 @@ void QtMainDialog::onCountdownTimer()
     PlaySound(Effect::start);
 }
 
-void QtMainDialog::UpdatePause()
+void QtMainDialog::OnPauseChange(MatchPause::Change change)
 {
-    std::optional<PauseCause> cause;
-    if (m_paused_by_key) {
-        cause = PauseCause::pause_key;
-    } else if ((m_been_active && !isActiveWindow()) || isMinimized()) {
-        cause = PauseCause::window_inactive;
-    }
-    if (cause == m_pause) {
+    switch (change) {
+    case MatchPause::Change::none:
         return;
-    }
-    const bool resumes = m_pause && !cause;
-    m_pause = cause;
-    if (m_pause) {
+    case MatchPause::Change::began:
+    case MatchPause::Change::cause_changed:
         // Nothing runs while the match waits: the last frame stays, with the note over it.
         m_timer.stop();
         m_countdown_timer.stop();
-        LetGoOfEveryKey();
-    } else if (resumes) {
+        m_input.LetGoOfEverything();
+        break;
+    case MatchPause::Change::ended:
         // As at the start: a second to get the fingers back on the keys.
         m_countdown_timer.start(countdown_ms);
+        break;
     }
+    m_input.SetWaiting(m_pause.IsWaiting());
     update();
 }
 

@@ -8,25 +8,20 @@
 #include "keybindings.h"
 #include "level.h"
 #include "match.h"
+#include "matchinput.h"
 #include "matchpainter.h"
-#include "pausenote.h"
+#include "matchpause.h"
 #include "qthideandshowdialog.h"
 #include "ui_qtmaindialog.h"
 
 #include <QPixmap>
 #include <QStaticText>
 #include <QTimer>
-#include <map>
-#include <optional>
-#include <set>
-#include <utility>
-#include <vector>
 
 namespace tamo::qbbl {
 
 class PlayDevices;
 struct PadEvent;
-enum class PadButton;
 
 // The window a match runs in: it waits a second, then advances and repaints the match every
 // 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
@@ -69,7 +64,6 @@ private:
     QTimer m_timer{this};
     QTimer m_countdown_timer{this};
     Match m_match;
-    KeyBindings m_keys;
     MatchPainter m_match_painter;
     // The two counters laid out once per value rather than on every frame.
     QStaticText m_red_goals_text;
@@ -77,26 +71,18 @@ private:
     PlayDevices* m_devices = nullptr;
     // Whether this match is heard; the sound itself belongs to the devices.
     bool m_sound_on = false;
-    // Keys let go of in this frame, with the time: X11's repeats come as such a release and a
-    // press at the same time.
-    std::vector<std::pair<int, quint64>> m_pending_releases;
-    // The pads' buttons down on a control, by player.
-    std::map<std::size_t, std::set<PadButton>> m_pad_buttons;
-    bool m_paused_by_key = false;
-    // A window shown behind another one never had the keyboard, and has nothing to wait for.
-    bool m_been_active = false;
-    // Why the match waits, while it does.
-    std::optional<PauseCause> m_pause;
+    // The keys and pads on the match, and when it waits.
+    MatchInput m_input;
+    MatchPause m_pause;
 
     void OnPad(const PadEvent& event);
+    // What a key or a pad asked of the window.
+    void Answer(WindowRequest request);
     void GiveBackPads();
     void PlaySound(Effect effect, double strength = 1.0);
-    // Pauses or resumes as the Pause key and the window's state say.
-    void UpdatePause();
-    void ReleaseKey(int key);
-    // The releases still waiting for a press to pair with, of KEY or of every key.
-    void ReleasePendingKeys(std::optional<int> key = std::nullopt);
-    void LetGoOfEveryKey();
+    // Stops or starts the frames as the pause changed.
+    void OnPauseChange(MatchPause::Change change);
+    [[nodiscard]] WindowState GetWindowState() const;
 };
 
 } // namespace tamo::qbbl
