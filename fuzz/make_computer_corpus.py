@@ -8,7 +8,8 @@ input layout changes; the files it writes are kept in the repository."""
 import pathlib
 import struct
 
-MIN_SIZE = 64
+from corpussteps import MIN_SIZE, frames
+
 PERSON, EASY, NORMAL, HARD = 0, 1, 2, 3
 FRICTION_NONE, FRICTION_LOW, FRICTION_MEDIUM = 0, 1, 2
 LINE, INWARD, OUTWARD = 0, 1, 2
@@ -18,17 +19,6 @@ def header(width, height, balls, obstacles, formation, friction, red, blue, seed
     return (struct.pack("<HH", width - MIN_SIZE, height - MIN_SIZE)
             + bytes([balls - 1, obstacles // 2, formation, friction, red, blue])
             + struct.pack("<Q", seed))
-
-
-def frames(n):
-    """Steps that play n frames (rounded to what the steps can say)."""
-    out = bytearray()
-    while n >= 4:
-        chunk = min(n // 4, 64)
-        out.append(0x3f + chunk)
-        n -= chunk * 4
-    out += bytes([0x00] * n)
-    return bytes(out)
 
 
 def press(player, turn):

@@ -8,7 +8,8 @@ changes; the files it writes are kept in the repository."""
 import pathlib
 import struct
 
-MIN_SIZE = 64
+from corpussteps import MIN_SIZE, frames
+
 
 # Keys as fuzz_game numbers them: 0-3 W, Up, D, Right; 4 on the unbound keys.
 W, UP, D, RIGHT, A, S, SPACE = 0, 1, 2, 3, 4, 5, 6
@@ -19,17 +20,6 @@ def header(width, height, balls, obstacles, formation, friction, keys=(W, UP, D,
     return (struct.pack("<HH", width - MIN_SIZE, height - MIN_SIZE)
             + bytes([balls - 1, obstacles // 2, formation, friction])
             + bytes(keys))
-
-
-def frames(n):
-    """Steps that play n frames (rounded to what the steps can say)."""
-    out = bytearray()
-    while n >= 4:
-        chunk = min(n // 4, 64)
-        out.append(0x3f + chunk)
-        n -= chunk * 4
-    out += bytes([0x00] * n)
-    return bytes(out)
 
 
 def bound(index):

@@ -8,7 +8,8 @@ layout changes; the files it writes are kept in the repository."""
 import pathlib
 import struct
 
-MIN_SIZE = 64
+from corpussteps import MIN_SIZE, frames
+
 WIDTH, HEIGHT = 640, 400  # the window's arena
 PERSON, EASY, NORMAL, HARD = 0, 1, 2, 3
 ENDLESS, FIRST_TO_3 = 0, 1
@@ -22,17 +23,6 @@ def header(balls, obstacles, formation, friction, length, red, blue, seed, delay
     return (struct.pack("<HH", WIDTH - MIN_SIZE, HEIGHT - MIN_SIZE)
             + bytes([balls - 1, obstacles // 2, formation, friction, length, red, blue])
             + struct.pack("<QHB", seed, delay_ms, rate))
-
-
-def frames(n):
-    """Steps that play n frames (rounded to what the steps can say)."""
-    out = bytearray()
-    while n >= 4:
-        chunk = min(n // 4, 64)
-        out.append(0x3f + chunk)
-        n -= chunk * 4
-    out += bytes([0x00] * n)
-    return bytes(out)
 
 
 def control(press, action, player, source):
