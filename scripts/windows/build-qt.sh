@@ -27,7 +27,12 @@
 #                                  database
 #   FEATURE_tabletevent=OFF        its Windows code includes wintab.h, which Debian's tarball
 #                                  drops (src/3rdparty/wintab)
-#   FEATURE_network, dbus, printsupport, xml, concurrent, testlib, sql=OFF
+#   FEATURE_network=ON             online matches talk UDP through QUdpSocket
+#   FEATURE_ssl, openssl, schannel=OFF
+#                                  no TLS: packets are authenticated with a key shared by the
+#                                  join code; with TLS off but schannel left on, the build stops
+#                                  in the schannel plugin
+#   FEATURE_dbus, printsupport, xml, concurrent, testlib, sql=OFF
 #                                  modules the game does not use
 #   FEATURE_opengl=OFF, INPUT_opengl=no, FEATURE_vulkan=OFF
 #                                  the game paints with QPainter only; the build tree is always
@@ -71,7 +76,10 @@ qt_options=(
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_tabletevent=OFF
-    -DFEATURE_network=OFF
+    -DFEATURE_network=ON
+    -DFEATURE_ssl=OFF
+    -DFEATURE_openssl=OFF
+    -DFEATURE_schannel=OFF
     -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_xml=OFF
