@@ -4,18 +4,55 @@
 #include "startup.h"
 
 #include "appinfo.h"
+#include "choicesfile.h"
+#include "commandline.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <cstdio>
 
 namespace tamo::qbbl {
+
+namespace {
+
+// The name the program goes by in its messages and its configuration place, whatever its file
+// is called.
+constexpr char program_name[] = "quabble";
+
+void Print(std::FILE* stream, const QString& text)
+{
+    if (!text.isEmpty()) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+    }
+}
+
+} // namespace
 
 int RunQuabble(int& argc, char** argv)
 {
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(quabble_version));
+    // Qt's own options (-platform, -style, ...) are gone from arguments() by now.
+    const CommandLineAnswer command_line =
+        CommandLine::Read(QCoreApplication::arguments(), QCoreApplication::applicationName(),
+                          QCoreApplication::applicationVersion());
+    Print(stdout, command_line.output);
+    Print(stderr, command_line.error);
+    if (command_line.exit_status) {
+        return *command_line.exit_status;
+    }
+    const ChoicesFile choices_file(ChoicesFile::StandardPath());
+    if (command_line.request.reset) {
+        if (const QString failure = choices_file.Forget(); !failure.isEmpty()) {
+            Print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + failure +
+                              QLatin1Char('\n'));
+        }
+    }
     // The desktop matches the windows to the installed desktop entry by this name: on Wayland
     // it is the windows' app id, which picks the icon and the name the desktop shows for them.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));

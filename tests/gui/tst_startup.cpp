@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace testsupport;
 
@@ -177,8 +179,12 @@ int RunChild(int argc, char** argv)
 {
     g_script = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
     qAddPreRoutine(&StartScript);
-    // The script's own arguments stay in: the program must take arguments it does not know.
-    const int status = tamo::qbbl::RunQuabble(argc, argv);
+    // The program gets its name and the arguments after the script, as if started with them.
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 3, argv + argc);
+    arguments.push_back(nullptr);
+    int count = int(arguments.size()) - 1;
+    const int status = tamo::qbbl::RunQuabble(count, arguments.data());
     // Everything the program started has closed in order: the devices' thread joined, and
     // SDL's threads for the sound and the pads gone with the devices. Qt's own pooled threads
     // were told to end, and may take a moment to be gone.
@@ -199,10 +205,13 @@ struct ChildResult
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
     QString output;
+    QString error;
 };
 
+// The child's configuration place (XDG_CONFIG_HOME) is `config` if given, else a fresh empty
+// one: no test reads or changes the choices of the person running it.
 ChildResult RunScript(const QString& script, const QStringList& extra_arguments = {},
-                      const QString& working_directory = {})
+                      const QString& working_directory = {}, const QString& config = {})
 {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
@@ -214,6 +223,9 @@ ChildResult RunScript(const QString& script, const QStringList& extra_arguments 
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
     environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"),
                        sound.filePath(QStringLiteral("sound.raw")));
+    const QTemporaryDir fresh_config;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       config.isEmpty() ? fresh_config.path() : config);
     child.setProcessEnvironment(environment);
     if (!working_directory.isEmpty()) {
         child.setWorkingDirectory(working_directory);
@@ -231,6 +243,7 @@ ChildResult RunScript(const QString& script, const QStringList& extra_arguments 
     result.status = child.exitStatus();
     result.code = child.exitCode();
     result.output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    result.error = QString::fromLocal8Bit(child.readAllStandardError());
     return result;
 }
 
@@ -243,6 +256,8 @@ class TestStartup : public QObject
 private slots:
     void exitCodes_data();
     void exitCodes();
+    void commandLine_data();
+    void commandLine();
     void menuWithoutImageFiles();
     void desktopEntry();
 };
@@ -260,9 +275,6 @@ void TestStartup::exitCodes_data()
     const QString closed = QStringLiteral("after the program: 1 thread(s)");
     QTest::newRow("Quit") << "quit" << QStringList() << 0 << QStringList{closed};
     QTest::newRow("Escape in the menu") << "esc" << QStringList() << 0 << QStringList{closed};
-    QTest::newRow("unknown arguments")
-        << "quit" << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("file")} << 0
-        << QStringList{closed};
     QTest::newRow("set-up dialog closed, menu back")
         << "arena,report,esc,report,quit" << QStringList() << 0
         << QStringList{QStringLiteral("visible: QtQuabbleArenaDialog"), menu, closed};
@@ -295,6 +307,70 @@ void TestStartup::exitCodes()
     });
     QCOMPARE(lines, reports);
     QCOMPARE(result.code, exit_code);
+}
+
+void TestStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    // Whether the kept choices are still there afterwards.
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << false
+                            << QStringLiteral("Usage:") << QString() << true;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << false
+                               << QStringLiteral("quabble ") << QString() << true;
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("file")} << 2 << false
+        << QString() << QStringLiteral("quabble: Unknown option 'no-such-option'.") << true;
+    QTest::newRow("--reset with a bad option")
+        << QStringList{QStringLiteral("--reset"), QStringLiteral("--no-such-option")} << 2 << false
+        << QString() << QStringLiteral("'no-such-option'") << true;
+    QTest::newRow("--reset") << QStringList{QStringLiteral("--reset")} << 0 << true << QString()
+                             << QString() << false;
+    // Qt's own options are Qt's: the program never sees them.
+    QTest::newRow("a Qt option") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")}
+                                 << 0 << true << QString() << QString() << true;
+}
+
+// The command line is answered before any window opens; the script, which would report the
+// menu and quit it, runs only when the program goes on.
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit_code);
+    QFETCH(bool, window);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QFETCH(bool, kept);
+
+    const QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString kept_file = config.filePath(QStringLiteral("quabble/quabble.ini"));
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("quabble")));
+    {
+        QFile file(kept_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[arena]\nballs=2\n") > 0);
+    }
+
+    const ChildResult result =
+        RunScript(QStringLiteral("report,quit"), arguments, {}, config.path());
+    QVERIFY2(result.finished, "the program did not end");
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exit_code);
+    QCOMPARE(result.output.contains(QStringLiteral("visible: QtQuabbleMenuDialog\n")), window);
+    QVERIFY2(result.output.contains(output), qPrintable(result.output));
+    // Qt may say things of its own on standard error; the program's lines start with its name.
+    if (error.isEmpty()) {
+        QVERIFY2(!result.error.contains(QStringLiteral("quabble:")), qPrintable(result.error));
+    } else {
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+    }
+    QCOMPARE(QFileInfo::exists(kept_file), kept);
 }
 
 void TestStartup::menuWithoutImageFiles()
