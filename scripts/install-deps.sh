@@ -11,7 +11,8 @@
 #   scripts/install-deps.sh package   # building the .deb with cpack: dpkg-shlibdeps and file
 #   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, sway, valgrind, ...
 #   scripts/install-deps.sh bench     # Google Benchmark and what ./bench.sh measures with
-#   scripts/install-deps.sh windows   # the MinGW-w64 cross compilers and Wine
+#   scripts/install-deps.sh windows   # the MinGW-w64 cross compilers, Wine, and wixl and
+#                                     # ImageMagick for the installer
 #
 # Several groups may be given at once; with none, "play" is meant.
 set -euo pipefail
@@ -28,7 +29,8 @@ groups[test]="${groups[play]} ${groups[headless]}
     desktop-file-utils appstream dpkg-dev file lintian man-db clang-format reuse"
 groups[package]="${groups[play]} dpkg-dev file"
 groups[bench]="${groups[play]} libbenchmark-dev xvfb xauth valgrind"
-groups[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils dpkg-dev"
+groups[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils dpkg-dev
+    wixl imagemagick"
 
 [ $# -gt 0 ] || set -- play
 

@@ -4,7 +4,8 @@
 #
 # Builds Quabble for 64-bit Windows on Debian and packs it for players:
 #   scripts/windows.sh
-# leaves build-windows/quabble-<version>-windows-x64.zip: one quabble.exe (Qt, SDL2 and
+# leaves build-windows/quabble-<version>-windows-x64.zip and, with the same files, the installer
+# build-windows/quabble-<version>-windows-x64.msi (scripts/windows/make-msi.sh): one quabble.exe (Qt, SDL2 and
 # SDL2_mixer linked in statically, so it needs only the DLLs every Windows has), the game's
 # licence, Qt's licences with a note on where Qt's source is, SDL's licences, and a short
 # read-me. The first run builds Qt and SDL for Windows into a cache outside the clone
@@ -124,8 +125,11 @@ A two-player arcade game for one keyboard: each player steers a round sprite wit
 one to push it forward and one to turn it, and knocks the balls out through the other side's
 goal.
 
-Playing: unpack this folder anywhere and double-click quabble.exe. Nothing is installed and
-nothing is written; to remove the game, delete the folder.
+Playing: unpack this folder anywhere and double-click quabble.exe; to remove the game, delete
+the folder. The installer, quabble-$version-windows-x64.msi, puts the same files into your own
+programs folder (no administrator needed) with an entry in the Start menu, and "Installed
+apps" removes them again. What the game keeps for you (settings, replays) lies in your own
+AppData folder, and neither way of removing the game removes it.
 
 In the menu, "Start game" (Alt+S) starts a match; "Set arena" (Alt+A) and "Set controls"
 (Alt+C) choose the field and the keys. The default keys are W (forward) and D (turn) for
@@ -149,3 +153,7 @@ zip=$out/$name.zip
 rm -f "$zip"
 (cd "$out/stage" && cmake -E tar cf "../$name.zip" --format=zip "$name")
 echo "windows: $zip, $(du -k "$zip" | cut -f1) kB (quabble.exe $(du -k "$stage/quabble.exe" | cut -f1) kB)"
+
+msi=$out/$name.msi
+scripts/windows/make-msi.sh "$stage" "$version" "$msi"
+echo "windows: $msi, $(du -k "$msi" | cut -f1) kB"
