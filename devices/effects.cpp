@@ -86,17 +86,39 @@ std::vector<double> Tune(int rate, std::initializer_list<double> notes, double n
     return out;
 }
 
-std::vector<double> Whistle(int rate)
+// One blast of SECONDS, appended to OUT.
+void Blast(std::vector<double>& out, int rate, double seconds)
 {
-    std::vector<double> out(static_cast<std::size_t>(0.35 * rate));
+    const auto samples = static_cast<std::size_t>(seconds * rate);
     double phase = 0.0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < samples; ++i) {
         const double t = static_cast<double>(i) / rate;
         // The pea in a referee's whistle makes it warble.
         const double frequency = 2300.0 + 120.0 * std::sin(two_pi * 28.0 * t);
         phase += two_pi * frequency / rate;
-        const double release = std::clamp((0.35 - t) / 0.04, 0.0, 1.0);
-        out[i] = (std::sin(phase) + 0.2 * std::sin(2 * phase)) * Envelope(t, 0.003, 10.0) * release;
+        const double release = std::clamp((seconds - t) / 0.04, 0.0, 1.0);
+        out.push_back((std::sin(phase) + 0.2 * std::sin(2 * phase)) * Envelope(t, 0.003, 10.0) *
+                      release);
+    }
+}
+
+std::vector<double> Whistle(int rate)
+{
+    std::vector<double> out;
+    Blast(out, rate, 0.35);
+    return out;
+}
+
+// Two short blasts and a long one, as a referee ends a match.
+std::vector<double> FinalWhistle(int rate)
+{
+    constexpr double gap_seconds = 0.12;
+    std::vector<double> out;
+    for (const double seconds : {0.22, 0.22, 0.7}) {
+        if (!out.empty()) {
+            out.resize(out.size() + static_cast<std::size_t>(gap_seconds * rate), 0.0);
+        }
+        Blast(out, rate, seconds);
     }
     return out;
 }
@@ -116,6 +138,8 @@ std::vector<double> Shape(Effect effect, int rate)
         return Tune(rate, {392.0, 493.88, 587.33, 783.99}, 0.12);
     case Effect::start:
         return Whistle(rate);
+    case Effect::final:
+        return FinalWhistle(rate);
     }
     return {};
 }

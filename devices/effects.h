@@ -17,7 +17,8 @@ enum class Effect
     post,      // a ball rings off a goal post or an obstacle
     goal_red,  // red scores
     goal_blue, // blue scores
-    start      // the whistle when play starts after the countdown
+    start,     // the whistle when play starts after the countdown
+    final      // the final whistle: three blasts when a match ends
 };
 
 inline constexpr int effect_rate = 48000;

@@ -33,6 +33,8 @@ std::size_t ClipIndex(Effect effect, int hit_levels, double strength)
         return hit_levels + 3;
     case Effect::start:
         return hit_levels + 4;
+    case Effect::final:
+        return hit_levels + 5;
     }
     return 0;
 }
@@ -55,8 +57,8 @@ Sound::Sound(const SdlApi* sdl) : m_sdl(sdl)
         m_clips[static_cast<std::size_t>(level)].frames =
             Stereo(SynthesiseEffect(Effect::hit, static_cast<double>(level + 1) / hit_levels));
     }
-    for (Effect effect :
-         {Effect::wall, Effect::post, Effect::goal_red, Effect::goal_blue, Effect::start}) {
+    for (Effect effect : {Effect::wall, Effect::post, Effect::goal_red, Effect::goal_blue,
+                          Effect::start, Effect::final}) {
         m_clips[ClipIndex(effect, hit_levels, 1.0)].frames = Stereo(SynthesiseEffect(effect));
     }
 }
@@ -123,7 +125,8 @@ void Sound::Play(Effect effect, double strength)
     const SdlApi* sdl = m_sdl;
     const Clip& clip = m_clips[ClipIndex(effect, hit_levels, strength)];
     int channel = -1;
-    if (effect == Effect::goal_red || effect == Effect::goal_blue || effect == Effect::start) {
+    if (effect == Effect::goal_red || effect == Effect::goal_blue || effect == Effect::start ||
+        effect == Effect::final) {
         channel = sdl->Mix_GroupAvailable(announcement_group);
         if (channel < 0) {
             // A third in a row: the one that has sounded longest gives way.

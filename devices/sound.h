@@ -50,7 +50,7 @@ public:
 private:
     // Hits at this many levels of strength, the loudest last.
     static constexpr int hit_levels = 5;
-    static constexpr int clip_count = hit_levels + 5;
+    static constexpr int clip_count = hit_levels + 6;
 
     struct Clip
     {

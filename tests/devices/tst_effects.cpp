@@ -66,6 +66,7 @@ void TestEffects::shape_data()
     QTest::newRow("goal for red") << Effect::goal_red << 1.0 << 0.8;
     QTest::newRow("goal for blue") << Effect::goal_blue << 1.0 << 0.8;
     QTest::newRow("start") << Effect::start << 1.0 << 0.5;
+    QTest::newRow("final whistle") << Effect::final << 1.0 << 1.5;
 }
 
 void TestEffects::shape()

@@ -42,6 +42,7 @@ std::optional<Effect> EffectNamed(const char* name)
         const char* name;
         Effect effect;
     } effects[] = {{"whistle", Effect::start},
+                   {"final-whistle", Effect::final},
                    {"goal-red", Effect::goal_red},
                    {"goal-blue", Effect::goal_blue},
                    {"post", Effect::post}};
