@@ -66,6 +66,7 @@ QtArenaDialog::QtArenaDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent
     Fill(*m_ui.box_formation, formation_choices, defaults.formation);
     Fill(*m_ui.box_friction, friction_choices, defaults.friction);
     Fill(*m_ui.box_sound, sound_choices, defaults.sound);
+    Fill(*m_ui.box_match, match_length_choices, defaults.match_length);
     connect(m_ui.button_done, &QPushButton::clicked, this, &QtArenaDialog::close);
 }
 
@@ -76,7 +77,8 @@ ArenaChoices QtArenaDialog::getArenaChoices() const
             .obstacles = Read(*m_ui.box_obstacles, obstacle_choices),
             .formation = Read(*m_ui.box_formation, formation_choices),
             .friction = Read(*m_ui.box_friction, friction_choices),
-            .sound = Read(*m_ui.box_sound, sound_choices)};
+            .sound = Read(*m_ui.box_sound, sound_choices),
+            .match_length = Read(*m_ui.box_match, match_length_choices)};
 }
 
 void QtArenaDialog::setArenaChoices(const ArenaChoices& choices)
@@ -87,6 +89,7 @@ void QtArenaDialog::setArenaChoices(const ArenaChoices& choices)
     Select(*m_ui.box_formation, choices.formation);
     Select(*m_ui.box_friction, choices.friction);
     Select(*m_ui.box_sound, choices.sound);
+    Select(*m_ui.box_match, choices.match_length);
 }
 
 ArenaSettings QtArenaDialog::getArenaSettings() const
@@ -95,6 +98,11 @@ ArenaSettings QtArenaDialog::getArenaSettings() const
     const ArenaSize full_screen{available.width() - full_screen_frame_width,
                                 available.height() - full_screen_frame_height};
     return ArenaSettingsFor(getArenaChoices(), full_screen);
+}
+
+MatchRule QtArenaDialog::getMatchRule() const
+{
+    return RuleOf(getArenaChoices().match_length);
 }
 
 bool QtArenaDialog::getSound() const

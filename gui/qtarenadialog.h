@@ -26,6 +26,8 @@ public:
 
     // Reads the selections as they are now; "Full screen" asks the dialog's screen each time.
     [[nodiscard]] ArenaSettings getArenaSettings() const;
+    // When the next match ends ("Match"): never unless the player chose a length.
+    [[nodiscard]] MatchRule getMatchRule() const;
     // Whether the next match is heard ("Sound"): on unless the player turned it off.
     [[nodiscard]] bool getSound() const;
 

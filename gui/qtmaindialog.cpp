@@ -14,7 +14,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -37,6 +39,15 @@ constexpr int countdown_ms = 1000;
 
 // The program's exit status when F2 ends it.
 constexpr int quit_status = 1;
+
+constexpr int clock_pixels = 18;
+constexpr int clock_top = 4;
+
+// Every match's computers get new luck from the clock.
+std::uint64_t Seed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 // Draws the number as drawText(rect, 0, ...) would, pixel for pixel, but keeps the text's
 // layout between frames: laying out the two counters afresh on every frame cost as much as
@@ -71,14 +82,11 @@ QPixmap Background(int width, int height, qreal ratio)
 } // namespace
 
 QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilots,
-                           KeyBindings keys)
-    : QtHideAndShowDialog(parent),
+                           KeyBindings keys, MatchRule rule, std::vector<QString> names)
+    : QtHideAndShowDialog(parent), m_start(game), m_pilots(pilots),
       m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
-      m_match(
-          game, pilots,
-          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-          DesktopKeyRepeat()),
-      m_input(m_match, std::move(keys))
+      m_match(game, pilots, Seed(), DesktopKeyRepeat(), rule), m_input(m_match, std::move(keys)),
+      m_ending(std::move(names)), m_side_colours(TextColoursOf(game))
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
@@ -144,7 +152,61 @@ void QtMainDialog::hideEvent(QHideEvent* event)
 
 void QtMainDialog::OnPad(const PadEvent& event)
 {
+    if (m_ending.IsShowingResult()) {
+        if (event.kind == PadEvent::Kind::pressed) {
+            if (const auto choice = m_ending.PadPressed(event.button)) {
+                Choose(*choice);
+            }
+        }
+        return;
+    }
     Answer(m_input.PadChanged(event));
+}
+
+void QtMainDialog::ShowResult()
+{
+    // Nothing moves under the result, and no key reaches the match.
+    m_timer.stop();
+    m_countdown_timer.stop();
+    m_input.LetGoOfEverything();
+    m_input.SetWaiting(true);
+    update();
+}
+
+QRect QtMainDialog::GetResultButton(ResultChoice choice) const
+{
+    if (m_ending.IsShowingResult()) {
+        for (const auto& [painted, rect] : m_result_painter.ButtonRects()) {
+            if (painted == choice) {
+                return rect;
+            }
+        }
+    }
+    return {};
+}
+
+void QtMainDialog::Choose(ResultChoice choice)
+{
+    switch (choice) {
+    case ResultChoice::play_again:
+        PlayAgain();
+        return;
+    case ResultChoice::menu:
+        close();
+        return;
+    }
+}
+
+void QtMainDialog::PlayAgain()
+{
+    m_match = Match(m_start, m_pilots, Seed(), DesktopKeyRepeat(), m_match.GetRule());
+    m_ending.Restart();
+    m_input.LetGoOfEverything();
+    m_input.SetWaiting(m_pause.IsWaiting());
+    if (!m_pause.IsWaiting()) {
+        m_countdown_timer.start(countdown_ms);
+    }
+    update();
 }
 
 void QtMainDialog::Answer(WindowRequest request)
@@ -153,7 +215,16 @@ void QtMainDialog::Answer(WindowRequest request)
     case WindowRequest::none:
         return;
     case WindowRequest::close:
-        close();
+        switch (m_ending.CloseAsked(m_match)) {
+        case MatchEnding::Step::none:
+            return;
+        case MatchEnding::Step::show_result:
+            ShowResult();
+            return;
+        case MatchEnding::Step::close:
+            close();
+            return;
+        }
         return;
     case WindowRequest::pause:
         OnPauseChange(m_pause.PauseKey(GetWindowState()));
@@ -191,7 +262,28 @@ void QtMainDialog::focusOutEvent(QFocusEvent* event)
 
 void QtMainDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (m_ending.IsShowingResult()) {
+        if (event->isAutoRepeat()) {
+            return;
+        }
+        if (const auto choice = m_ending.KeyPressed(event->key())) {
+            Choose(*choice);
+        } else if (event->key() == Qt::Key_F2) {
+            Answer(WindowRequest::quit);
+        }
+        return;
+    }
     Answer(m_input.KeyPressed(event->key(), event->timestamp(), event->isAutoRepeat()));
+}
+
+void QtMainDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (m_ending.IsShowingResult() && event->button() == Qt::LeftButton) {
+        if (const auto choice = m_result_painter.ButtonAt(event->position().toPoint())) {
+            Choose(*choice);
+        }
+    }
+    QtHideAndShowDialog::mousePressEvent(event);
 }
 
 void QtMainDialog::keyReleaseEvent(QKeyEvent* event)
@@ -218,9 +310,36 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     DrawCounter(painter, QRect(120, 0, 80, 20), red_goals, m_red_goals_text);
     DrawCounter(painter, QRect(440, 0, 80, 20), blue_goals, m_blue_goals_text);
 
-    if (const auto cause = m_pause.GetCause()) {
+    DrawClock(painter);
+
+    if (const MatchResult* result = m_ending.Result()) {
+        m_result_painter.Paint(painter, rect(), *result, m_side_colours);
+    } else if (const auto cause = m_pause.GetCause()) {
         DrawPauseNote(painter, rect(), *cause);
     }
+}
+
+void QtMainDialog::DrawClock(QPainter& painter)
+{
+    const MatchRule& rule = m_match.GetRule();
+    if (rule.kind != MatchRule::Kind::minutes) {
+        return;
+    }
+    const std::int64_t left = FramesLeft(rule, m_match.GetStats().FramesPlayed());
+    // Counted up to the whole second, so that 0:00 shows only once the time is up.
+    const QString text = m_match.GetVerdict().golden_goal
+                             ? tr("Golden goal")
+                             : MatchResult::Clock(left + frames_per_second - 1);
+    painter.save();
+    painter.setClipping(false);
+    QFont font = painter.font();
+    font.setPixelSize(clock_pixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, clock_top, width(), QFontMetrics(font).height()), Qt::AlignHCenter,
+                     text);
+    painter.restore();
 }
 
 void QtMainDialog::onTimer()
@@ -232,6 +351,10 @@ void QtMainDialog::onTimer()
         if (const auto cue = SoundOf(event)) {
             PlaySound(cue->effect, cue->strength);
         }
+    }
+    if (m_ending.AfterFrame(m_match) == MatchEnding::Step::show_result) {
+        PlaySound(Effect::final);
+        ShowResult();
     }
     // At once, not queued: each tick shows.
     repaint();
@@ -257,11 +380,14 @@ void QtMainDialog::OnPauseChange(MatchPause::Change change)
         m_input.LetGoOfEverything();
         break;
     case MatchPause::Change::ended:
-        // As at the start: a second to get the fingers back on the keys.
-        m_countdown_timer.start(countdown_ms);
+        // As at the start: a second to get the fingers back on the keys. Under the result
+        // nothing runs.
+        if (!m_ending.IsShowingResult()) {
+            m_countdown_timer.start(countdown_ms);
+        }
         break;
     }
-    m_input.SetWaiting(m_pause.IsWaiting());
+    m_input.SetWaiting(m_pause.IsWaiting() || m_ending.IsShowingResult());
     update();
 }
 

@@ -8,15 +8,19 @@
 #include "keybindings.h"
 #include "level.h"
 #include "match.h"
+#include "matchending.h"
 #include "matchinput.h"
 #include "matchpainter.h"
 #include "matchpause.h"
 #include "qthideandshowdialog.h"
+#include "resultpainter.h"
+#include "sidecolours.h"
 #include "ui_qtmaindialog.h"
 
 #include <QPixmap>
 #include <QStaticText>
 #include <QTimer>
+#include <vector>
 
 namespace tamo::qbbl {
 
@@ -28,15 +32,21 @@ struct PadEvent;
 // Pause pauses and resumes, every other key goes to the match. Held keys repeat on the
 // frames, each on its own (the desktop repeats only the last one). While the window is not
 // the active one the match waits; back in front, it counts down a second again.
+//
+// A match with an end stops there, with the final whistle, and its result shows over the
+// arena (MatchEnding says when, MatchResult what); Escape in a match in which a goal fell shows
+// the result first. The result's buttons ("Play again", "Menu") answer keys, pads and clicks.
 class QtMainDialog : public QtHideAndShowDialog
 {
     Q_OBJECT
 
 public:
     // PILOTS says which players the computer steers (none when empty); the computers' luck
-    // comes from the clock, so no two matches play alike. KEYS are the players' keys.
+    // comes from the clock, so no two matches play alike. KEYS are the players' keys. RULE says
+    // when the match ends; NAMES are the players' names, red's first.
     explicit QtMainDialog(const Game& game, QWidget* parent = nullptr, const Pilots& pilots = {},
-                          KeyBindings keys = KeyBindings());
+                          KeyBindings keys = KeyBindings(), MatchRule rule = MatchRule(),
+                          std::vector<QString> names = {});
     ~QtMainDialog() override;
 
     // From now on the pads steer the players (A pushes, B or the right shoulder turns, Back
@@ -44,12 +54,18 @@ public:
     void UseDevices(PlayDevices* devices, bool sound);
 
     [[nodiscard]] const Game& GetGame() const { return m_match.GetGame(); }
+    [[nodiscard]] const Match& GetMatch() const { return m_match; }
+    // The result while it shows over the arena, or null.
+    [[nodiscard]] const MatchResult* GetResult() const { return m_ending.Result(); }
+    // Where the last frame painted the result's button, for a click; empty if nowhere.
+    [[nodiscard]] QRect GetResultButton(ResultChoice choice) const;
 
 protected:
     void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -59,6 +75,9 @@ private slots:
 
 private:
     Ui::QtQuabbleMainDialog m_ui;
+    // The match as it started, for "Play again".
+    Game m_start;
+    Pilots m_pilots;
     QPixmap m_background;
     // Children of the window as well, where the tests look for a running frame timer.
     QTimer m_timer{this};
@@ -74,6 +93,9 @@ private:
     // The keys and pads on the match, and when it waits.
     MatchInput m_input;
     MatchPause m_pause;
+    MatchEnding m_ending;
+    ResultPainter m_result_painter;
+    SideColours m_side_colours;
 
     void OnPad(const PadEvent& event);
     // What a key or a pad asked of the window.
@@ -83,6 +105,13 @@ private:
     // Stops or starts the frames as the pause changed.
     void OnPauseChange(MatchPause::Change change);
     [[nodiscard]] WindowState GetWindowState() const;
+    // Play stops and the result shows; or a button of the result was pressed.
+    void ShowResult();
+    void Choose(ResultChoice choice);
+    // The same match anew, after the countdown.
+    void PlayAgain();
+    // A timed match's clock, or "Golden goal".
+    void DrawClock(QPainter& painter);
 };
 
 } // namespace tamo::qbbl

@@ -20,6 +20,8 @@
 
 #include <QTimer>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace tamo::qbbl {
 
@@ -94,8 +96,12 @@ void QtMenuDialog::onStartClick()
     const Game game = MakeGame(settings);
 
     // The window takes its own copy of the match and is gone once it closes.
-    auto* window =
-        new QtMainDialog(game, this, m_players_dialog->getPilots(), KeyBindings(controls));
+    std::vector<QString> names;
+    for (const std::string& name : controls.names) {
+        names.push_back(QString::fromStdString(name));
+    }
+    auto* window = new QtMainDialog(game, this, m_players_dialog->getPilots(),
+                                    KeyBindings(controls), m_arena_dialog->getMatchRule(), names);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->UseDevices(m_devices, m_arena_dialog->getSound());
     ShowChildInPlace(window);

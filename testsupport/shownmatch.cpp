@@ -10,16 +10,18 @@ namespace testsupport {
 
 using tamo::qbbl::QtMainDialog;
 
-ShownMatch::ShownMatch(const tamo::qbbl::Game& game, const tamo::qbbl::KeyBindings& keys)
-    : m_window(new QtMainDialog(game, &m_host, {}, keys))
+ShownMatch::ShownMatch(const tamo::qbbl::Game& game, const tamo::qbbl::KeyBindings& keys,
+                       tamo::qbbl::MatchRule rule)
+    : m_window(new QtMainDialog(game, &m_host, {}, keys, rule, {"Ann", "Bob"}))
 {
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_host.show();
     m_host.ShowChildInPlace(m_window);
 }
 
-ShownMatch::ShownMatch(const tamo::qbbl::Game& game, tamo::qbbl::PlayDevices& devices, bool sound)
-    : m_window(new QtMainDialog(game, &m_host))
+ShownMatch::ShownMatch(const tamo::qbbl::Game& game, tamo::qbbl::PlayDevices& devices, bool sound,
+                       tamo::qbbl::MatchRule rule)
+    : m_window(new QtMainDialog(game, &m_host, {}, tamo::qbbl::KeyBindings(), rule, {"Ann", "Bob"}))
 {
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     // Before it shows, as the menu does: its countdown gives the sound a second to open.

@@ -7,6 +7,7 @@
 // and deleted when it closes. Closed again when the fixture goes, if it is still open.
 
 #include "keybindings.h"
+#include "matchrule.h"
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 
@@ -21,11 +22,14 @@ namespace testsupport {
 
 struct ShownMatch
 {
-    // The match with the players' KEYS, W and D, Up and Right unless given.
+    // The match of Ann (red) and Bob (blue) with the players' KEYS, W and D, Up and Right
+    // unless given, ending by RULE.
     explicit ShownMatch(const tamo::qbbl::Game& game,
-                        const tamo::qbbl::KeyBindings& keys = tamo::qbbl::KeyBindings());
+                        const tamo::qbbl::KeyBindings& keys = tamo::qbbl::KeyBindings(),
+                        tamo::qbbl::MatchRule rule = tamo::qbbl::MatchRule());
     // The match with the pads of DEVICES, and their sound if SOUND.
-    ShownMatch(const tamo::qbbl::Game& game, tamo::qbbl::PlayDevices& devices, bool sound);
+    ShownMatch(const tamo::qbbl::Game& game, tamo::qbbl::PlayDevices& devices, bool sound,
+               tamo::qbbl::MatchRule rule = tamo::qbbl::MatchRule());
     ~ShownMatch();
     ShownMatch(const ShownMatch&) = delete;
     ShownMatch& operator=(const ShownMatch&) = delete;

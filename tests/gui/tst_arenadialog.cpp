@@ -12,12 +12,16 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 using tamo::qbbl::ArenaChoices;
 using tamo::qbbl::ArenaSettings;
 using tamo::qbbl::BallCount;
 using tamo::qbbl::Formation;
 using tamo::qbbl::Friction;
+using tamo::qbbl::MatchLength;
+using tamo::qbbl::MatchRule;
 using tamo::qbbl::ObstacleCount;
 using tamo::qbbl::QtArenaDialog;
 using tamo::qbbl::ScreenSize;
@@ -44,6 +48,7 @@ void selectNonDefaults(const QtArenaDialog& dialog)
     box(dialog, "box_formation")->setCurrentIndex(2);
     box(dialog, "box_friction")->setCurrentIndex(2);
     box(dialog, "box_sound")->setCurrentIndex(1);
+    box(dialog, "box_match")->setCurrentIndex(5);
 }
 
 // Sets the row's "list" to its "index" (-1: no choice at all), after checking that the item
@@ -78,7 +83,7 @@ private slots:
     void valueNotOfferedLeavesTheRow();
     void soundChoice_data();
     void soundChoice();
-    void soundIsTheLastRowBeforeDone();
+    void soundAndMatchAreTheLastRowsBeforeDone();
     void fullScreenUsesAvailableArea();
     void fullScreenFollowsTheDialogsScreen();
     void readingChangesNothing();
@@ -106,12 +111,14 @@ void TestArenaDialog::defaults()
     QCOMPARE(box(dialog, "box_friction")->currentText(), QStringLiteral("None"));
     QCOMPARE(box(dialog, "box_sound")->currentText(), QStringLiteral("On"));
     QVERIFY(dialog.getSound());
+    QCOMPARE(box(dialog, "box_match")->currentText(), QStringLiteral("Endless"));
+    QVERIFY(dialog.getMatchRule() == MatchRule());
     QVERIFY(dialog.getArenaChoices() == ArenaChoices{});
 
     // Nothing beyond the items the other tests name.
-    const std::pair<const char*, int> counts[] = {{"box_screen_size", 2}, {"box_nballs", 2},
-                                                  {"box_obstacles", 2},   {"box_formation", 3},
-                                                  {"box_friction", 3},    {"box_sound", 2}};
+    const std::pair<const char*, int> counts[] = {
+        {"box_screen_size", 2}, {"box_nballs", 2}, {"box_obstacles", 2}, {"box_formation", 3},
+        {"box_friction", 3},    {"box_sound", 2},  {"box_match", 6}};
     for (const auto& [list, count] : counts) {
         QCOMPARE(box(dialog, list)->count(), count);
     }
@@ -231,6 +238,15 @@ void TestArenaDialog::itemsHoldTheirValues_data()
                               << with(&ArenaChoices::sound, SoundMode::on);
     QTest::newRow("sound off") << "box_sound" << 1 << "Off"
                                << with(&ArenaChoices::sound, SoundMode::off);
+    const std::pair<MatchLength, const char*> lengths[] = {
+        {MatchLength::endless, "Endless"},       {MatchLength::first_to_3, "First to 3"},
+        {MatchLength::first_to_5, "First to 5"}, {MatchLength::first_to_10, "First to 10"},
+        {MatchLength::minutes_3, "3 minutes"},   {MatchLength::minutes_5, "5 minutes"}};
+    int index = 0;
+    for (const auto& [length, text] : lengths) {
+        QTest::addRow("match %s", text)
+            << "box_match" << index++ << text << with(&ArenaChoices::match_length, length);
+    }
 }
 
 void TestArenaDialog::itemsHoldTheirValues()
@@ -294,37 +310,42 @@ void TestArenaDialog::soundChoice()
     QTEST(dialog.getSound(), "sound");
 }
 
-// The new row looks and behaves as the five above it: a label and a list in the grid, in the
-// dialog's font, and Tab reaches it after the friction and before "Done".
-void TestArenaDialog::soundIsTheLastRowBeforeDone()
+// The rows added last look and behave as the five above them: a label and a list in the grid,
+// in the dialog's font, and Tab reaches them after the friction and before "Done".
+void TestArenaDialog::soundAndMatchAreTheLastRowsBeforeDone()
 {
     QtArenaDialog dialog;
     auto* const grid = dialog.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
     QVERIFY(grid);
-    auto* const label = dialog.findChild<QLabel*>(QStringLiteral("label_sound"));
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Sound"));
-    QCOMPARE(label->font(), box(dialog, "box_friction")->font());
-    int row = -1;
-    int column = -1;
-    int rows = 0;
-    int columns = 0;
-    grid->getItemPosition(grid->indexOf(box(dialog, "box_sound")), &row, &column, &rows, &columns);
-    QCOMPARE(row, 5);
-    QCOMPARE(column, 1);
-    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-    QCOMPARE(row, 5);
-    QCOMPARE(column, 0);
+    const std::tuple<const char*, const char*, const char*, int> rows_added[] = {
+        {"label_sound", "box_sound", "Sound", 5}, {"label_match", "box_match", "Match", 6}};
+    for (const auto& [label_name, box_name, text, expected_row] : rows_added) {
+        auto* const label = dialog.findChild<QLabel*>(QString::fromLatin1(label_name));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(text));
+        QCOMPARE(label->font(), box(dialog, "box_friction")->font());
+        int row = -1;
+        int column = -1;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->indexOf(box(dialog, box_name)), &row, &column, &rows, &columns);
+        QCOMPARE(row, expected_row);
+        QCOMPARE(column, 1);
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        QCOMPARE(row, expected_row);
+        QCOMPARE(column, 0);
+    }
 
     dialog.show();
     QVERIFY(dialog.isVisible());
     // The rows keep the pitch the five-row form gave them (33 pixels in a grid 176 high): the
-    // new row adds height rather than squeezing the others.
-    const int pitch = (box(dialog, "box_sound")->y() - box(dialog, "box_screen_size")->y()) / 5;
+    // new rows add height rather than squeezing the others.
+    const int pitch = (box(dialog, "box_match")->y() - box(dialog, "box_screen_size")->y()) / 6;
     QVERIFY2(pitch >= 33, qPrintable(QString::number(pitch)));
 
-    const QStringList order = {"box_screen_size", "box_nballs", "box_obstacles", "box_formation",
-                               "box_friction",    "box_sound",  "button_done",   "box_screen_size"};
+    const QStringList order = {"box_screen_size", "box_nballs",   "box_obstacles",
+                               "box_formation",   "box_friction", "box_sound",
+                               "box_match",       "button_done",  "box_screen_size"};
     box(dialog, "box_screen_size")->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);

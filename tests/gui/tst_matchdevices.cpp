@@ -138,6 +138,9 @@ private slots:
     void deviceOpenOnlyInAMatch();
     void soundsFollowTheMatch_data();
     void soundsFollowTheMatch();
+    void finalWhistle();
+    void resultByPad_data();
+    void resultByPad();
 
 private:
     QTemporaryDir m_dir;
@@ -395,6 +398,73 @@ void TestMatchDevices::soundsFollowTheMatch()
     const qint64 heard = FirstSound(m_file, event_asked);
     QVERIFY2(heard >= event_asked && heard - event_asked <= limit_frames,
              qPrintable(QStringLiteral("heard at %1, asked at %2").arg(heard).arg(event_asked)));
+}
+
+// The deciding goal ends the match with the final whistle, which sounds on long after the
+// goal's tune would have stopped: nothing else moves once the match is over.
+void TestMatchDevices::finalWhistle()
+{
+    const qint64 goal_tune = qint64(SynthesiseEffect(Effect::goal_red).size());
+    const qint64 final_whistle = qint64(SynthesiseEffect(Effect::final).size());
+    QVERIFY(final_whistle > goal_tune + effect_rate / 2);
+
+    ShownMatch shown(GoalAhead(), *m_devices, true, MatchRule{MatchRule::Kind::goals, 1});
+    QTRY_VERIFY(m_devices->IsSoundOpen());
+    QVERIFY(EndCountdown(*shown.m_window));
+    WriteOn(m_file, 400);
+    int frames = 0;
+    qint64 asked = 0;
+    while (shown.m_window->GetResult() == nullptr && frames < 100) {
+        asked = FramesWritten(m_file);
+        QVERIFY(PlayFrames(*shown.m_window, 1));
+        ++frames;
+    }
+    QVERIFY(shown.m_window->GetResult() != nullptr);
+    WriteOn(m_file, int(1000 * final_whistle / effect_rate) + 200);
+    const std::vector<std::int16_t> samples = ReadDiskAudio(m_file);
+    // Past the goal's tune, the whistle's last and long blast still sounds.
+    const qint64 later = asked + goal_tune + effect_rate * 3 / 10;
+    const qint64 heard = testsupport::FirstSound(samples, later);
+    QVERIFY2(heard >= later && heard - later < effect_rate / 50,
+             qPrintable(QStringLiteral("after %1: %2").arg(later).arg(heard)));
+}
+
+void TestMatchDevices::resultByPad_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("plays_again");
+    QTest::newRow("A plays again") << int(SDL_CONTROLLER_BUTTON_A) << true;
+    QTest::newRow("B: the menu") << int(SDL_CONTROLLER_BUTTON_B) << false;
+}
+
+void TestMatchDevices::resultByPad()
+{
+    QFETCH(int, button);
+    QFETCH(bool, plays_again);
+
+    VirtualPad pad;
+    QTRY_VERIFY(m_devices->HasPadPlayer(0));
+    ShownMatch shown(GoalAhead(), *m_devices, false, MatchRule{MatchRule::Kind::goals, 1});
+    QSignalSpy closed(shown.m_window.data(), &QtHideAndShowDialog::close_me);
+    QVERIFY(EndCountdown(*shown.m_window));
+    for (int i = 0; i != 100 && shown.m_window->GetResult() == nullptr; ++i) {
+        QVERIFY(PlayFrames(*shown.m_window, 1));
+    }
+    QVERIFY(shown.m_window->GetResult() != nullptr);
+
+    const auto sdl_button = static_cast<SDL_GameControllerButton>(button);
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(sdl_button); }));
+    QCOMPARE(closed.count(), plays_again ? 0 : 1);
+    QCOMPARE(shown.m_host.isVisible(), !plays_again);
+    if (plays_again) {
+        QCOMPARE(shown.m_window->GetResult(), nullptr);
+        QCOMPARE(shown.m_window->GetGame().GetScore(), std::make_pair(0, 0));
+        // The press that played again does not push red in the new match.
+        QVERIFY(Handed(*m_devices, [&] { pad.Release(sdl_button); }));
+        QVERIFY(EndCountdown(*shown.m_window));
+        QVERIFY(PlayFrames(*shown.m_window, 5));
+        QCOMPARE(shown.m_window->GetGame().GetPlayers()[0].m_dx, 0.0);
+    }
 }
 
 QTEST_MAIN(TestMatchDevices)

@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How a match window's match ends and what its result says, without a window: the texts of
+// the result, when a request to close shows it first, and what keys and pad buttons press.
+
+#include "arena.h"
+#include "game.h"
+#include "match.h"
+#include "matchending.h"
+#include "matchresult.h"
+#include "pads.h"
+#include "settings.h"
+#include "sprite.h"
+
+#include <QTest>
+#include <optional>
+#include <vector>
+
+using namespace tamo::qbbl;
+
+Q_DECLARE_METATYPE(Game)
+Q_DECLARE_METATYPE(MatchRule)
+Q_DECLARE_METATYPE(std::optional<ResultChoice>)
+Q_DECLARE_METATYPE(MatchEnding::Step)
+Q_DECLARE_METATYPE(PadButton)
+
+namespace {
+
+constexpr int disc = 32;
+constexpr double mouth_y = 184.0; // a ball's top edge here lies inside either goal mouth
+
+struct Moving
+{
+    double x;
+    double y;
+    double dx;
+};
+
+// The 640x400 arena without friction, with the players and the one ball where a case puts
+// them, all moving along the x axis.
+Game Scene(Moving red, Moving blue, Moving ball)
+{
+    const ArenaSettings settings;
+    std::vector<SpritePlayer> players{SpritePlayer(red.x, red.y, 0, disc, 255, 0, 0),
+                                      SpritePlayer(blue.x, blue.y, 0, disc, 0, 0, 255)};
+    players[0].SetSpeed(red.dx, 0);
+    players[1].SetSpeed(blue.dx, 0);
+    std::vector<SpriteBall> balls{SpriteBall(ball.x, ball.y, disc, 0, 255, 0)};
+    balls[0].SetSpeed(ball.dx, 0);
+    return Game(settings, players, balls, CreateObstacles(settings));
+}
+
+constexpr Moving red_aside{100, 20, 0};
+constexpr Moving blue_aside{500, 20, 0};
+
+// Red runs into the ball, which rolls on into blue's mouth: red's goal and shot.
+Game RedScores()
+{
+    return Scene({100, mouth_y, 4}, blue_aside, {200, mouth_y, 0});
+}
+
+// Red knocks the ball back into its own mouth: blue's goal, red's own goal.
+Game RedsOwnGoal()
+{
+    return Scene({250, mouth_y, -4}, blue_aside, {150, mouth_y, 0});
+}
+
+// Nobody near the ball, which stays in the middle.
+Game Quiet()
+{
+    return Scene(red_aside, blue_aside, {300, mouth_y, 0});
+}
+
+constexpr MatchRule endless{};
+constexpr MatchRule first_to_one{MatchRule::Kind::goals, 1};
+
+Match Played(const Game& game, int frames, MatchRule rule = endless)
+{
+    Match match(game, {std::nullopt, std::nullopt}, 1, KeyRepeat(), rule);
+    for (int i = 0; i != frames; ++i) {
+        match.Frame();
+    }
+    return match;
+}
+
+} // namespace
+
+class TestMatchEnding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void clock_data();
+    void clock();
+    void closeAsked_data();
+    void closeAsked();
+    void showsOnceWhenTheMatchEnds();
+    void keys_data();
+    void keys();
+    void pads_data();
+    void pads();
+    void nothingPressedWhilePlaying();
+    void addedLinesAndButtons();
+    void restartHidesTheResult();
+};
+
+void TestMatchEnding::texts_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<std::optional<std::size_t>>("winner");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("time_played");
+    QTest::addColumn<QStringList>("red_row");
+    QTest::addColumn<QStringList>("blue_row");
+
+    const QStringList names{"Ann", "Bob"};
+    QTest::newRow("red scores") << RedScores() << 150 << names << std::optional<std::size_t>(0)
+                                << "Ann wins"
+                                << "1 - 0"
+                                << "Time played 0:03" << QStringList{"Ann", "1", "0", "1", "100 %"}
+                                << QStringList{"Bob", "0", "0", "0", "0 %"};
+    QTest::newRow("red's own goal")
+        << RedsOwnGoal() << 75 << names << std::optional<std::size_t>(1) << "Bob wins"
+        << "0 - 1"
+        << "Time played 0:01" << QStringList{"Ann", "0", "1", "0", "100 %"}
+        << QStringList{"Bob", "1", "0", "0", "0 %"};
+    QTest::newRow("no goal") << Quiet() << 3100 << names << std::optional<std::size_t>() << "Draw"
+                             << "0 - 0"
+                             << "Time played 1:02" << QStringList{"Ann", "0", "0", "0", "0 %"}
+                             << QStringList{"Bob", "0", "0", "0", "0 %"};
+    // The colours' names stand in for missing or blank names.
+    QTest::newRow("no names") << RedScores() << 150 << QStringList{}
+                              << std::optional<std::size_t>(0) << "Red wins"
+                              << "1 - 0"
+                              << "Time played 0:03" << QStringList{"Red", "1", "0", "1", "100 %"}
+                              << QStringList{"Blue", "0", "0", "0", "0 %"};
+    QTest::newRow("blank name") << RedsOwnGoal() << 75 << QStringList{"Ann", "  "}
+                                << std::optional<std::size_t>(1) << "Blue wins"
+                                << "0 - 1"
+                                << "Time played 0:01" << QStringList{"Ann", "0", "1", "0", "100 %"}
+                                << QStringList{"Blue", "1", "0", "0", "0 %"};
+}
+
+void TestMatchEnding::texts()
+{
+    QFETCH(Game, game);
+    QFETCH(int, frames);
+    QFETCH(QStringList, names);
+
+    const MatchResult result(Played(game, frames),
+                             std::vector<QString>(names.begin(), names.end()));
+    QTEST(result.Winner(), "winner");
+    QTEST(result.Title(), "title");
+    QTEST(result.Score(), "score");
+    QTEST(result.TimePlayed(), "time_played");
+    QCOMPARE(result.StatsHeadings(),
+             (QStringList{"", "Goals", "Own goals", "Shots on goal", "Possession"}));
+    QCOMPARE(result.StatsRows().size(), std::size_t(2));
+    QTEST(result.StatsRows()[0], "red_row");
+    QTEST(result.StatsRows()[1], "blue_row");
+    QVERIFY(result.Lines().isEmpty());
+
+    std::vector<QString> buttons;
+    for (const ResultButton& button : result.Buttons()) {
+        buttons.push_back(button.text);
+    }
+    QCOMPARE(buttons, (std::vector<QString>{"Play again", "Menu"}));
+}
+
+void TestMatchEnding::clock_data()
+{
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0:00";
+    QTest::newRow("just under a second") << qint64(49) << "0:00";
+    QTest::newRow("a second") << qint64(50) << "0:01";
+    QTest::newRow("a minute") << qint64(3000) << "1:00";
+    QTest::newRow("five minutes and nine seconds") << qint64(15450) << "5:09";
+    QTest::newRow("over ten minutes") << qint64(31000) << "10:20";
+    QTest::newRow("negative") << qint64(-5) << "0:00";
+}
+
+void TestMatchEnding::clock()
+{
+    QFETCH(qint64, frames);
+    QTEST(MatchResult::Clock(frames), "text");
+}
+
+void TestMatchEnding::closeAsked_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<MatchEnding::Step>("step");
+
+    QTest::newRow("no goal yet: closes") << Quiet() << 200 << MatchEnding::Step::close;
+    QTest::newRow("before the goal: closes") << RedScores() << 10 << MatchEnding::Step::close;
+    QTest::newRow("after red's goal: the result")
+        << RedScores() << 150 << MatchEnding::Step::show_result;
+    QTest::newRow("after an own goal: the result")
+        << RedsOwnGoal() << 75 << MatchEnding::Step::show_result;
+}
+
+void TestMatchEnding::closeAsked()
+{
+    QFETCH(Game, game);
+    QFETCH(int, frames);
+    QFETCH(MatchEnding::Step, step);
+
+    const Match match = Played(game, frames);
+    MatchEnding ending({"Ann", "Bob"});
+    QCOMPARE(ending.CloseAsked(match), step);
+    const bool showing = step == MatchEnding::Step::show_result;
+    QCOMPARE(ending.IsShowingResult(), showing);
+    QCOMPARE(ending.Result() != nullptr, showing);
+    if (showing) {
+        // Asked again, the result's own buttons answer: nothing more happens here.
+        QCOMPARE(ending.CloseAsked(match), MatchEnding::Step::none);
+        QVERIFY(ending.IsShowingResult());
+    }
+}
+
+// The frame in which a first-to match is decided shows the result, and only that one.
+void TestMatchEnding::showsOnceWhenTheMatchEnds()
+{
+    Match match(RedScores(), {std::nullopt, std::nullopt}, 1, KeyRepeat(), first_to_one);
+    MatchEnding ending({"Ann", "Bob"});
+    int shown = 0;
+    int frames = 0;
+    for (; frames != 300; ++frames) {
+        match.Frame();
+        if (ending.AfterFrame(match) == MatchEnding::Step::show_result) {
+            ++shown;
+            QVERIFY(match.IsOver());
+            QCOMPARE(match.GetGame().GetScore(), std::make_pair(1, 0));
+        } else {
+            QCOMPARE(ending.IsShowingResult(), match.IsOver());
+        }
+    }
+    QCOMPARE(shown, 1);
+    QVERIFY(ending.Result() != nullptr);
+    QCOMPARE(ending.Result()->Title(), QStringLiteral("Ann wins"));
+
+    // An endless match never shows it by itself.
+    Match endless_match(RedScores(), {std::nullopt, std::nullopt}, 1);
+    MatchEnding endless_ending({"Ann", "Bob"});
+    for (int i = 0; i != 300; ++i) {
+        endless_match.Frame();
+        QCOMPARE(endless_ending.AfterFrame(endless_match), MatchEnding::Step::none);
+    }
+    // Goals fell all the same.
+    QVERIFY(endless_match.GetGame().GetScore().first > 0);
+}
+
+void TestMatchEnding::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<std::optional<ResultChoice>>("choice");
+    QTest::newRow("Return") << int(Qt::Key_Return) << std::optional(ResultChoice::play_again);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << std::optional(ResultChoice::play_again);
+    QTest::newRow("Space") << int(Qt::Key_Space) << std::optional(ResultChoice::play_again);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << std::optional(ResultChoice::menu);
+    QTest::newRow("a player's key") << int(Qt::Key_W) << std::optional<ResultChoice>();
+    QTest::newRow("Pause") << int(Qt::Key_Pause) << std::optional<ResultChoice>();
+}
+
+void TestMatchEnding::keys()
+{
+    QFETCH(int, key);
+    MatchEnding ending({"Ann", "Bob"});
+    ending.ShowResult(Played(RedScores(), 150));
+    QTEST(ending.KeyPressed(key), "choice");
+}
+
+void TestMatchEnding::pads_data()
+{
+    QTest::addColumn<PadButton>("button");
+    QTest::addColumn<std::optional<ResultChoice>>("choice");
+    QTest::newRow("A") << PadButton::south << std::optional(ResultChoice::play_again);
+    QTest::newRow("B") << PadButton::east << std::optional(ResultChoice::menu);
+    QTest::newRow("Back") << PadButton::back << std::optional(ResultChoice::menu);
+    QTest::newRow("X") << PadButton::west << std::optional<ResultChoice>();
+    QTest::newRow("Start") << PadButton::start << std::optional<ResultChoice>();
+    QTest::newRow("right shoulder") << PadButton::right_shoulder << std::optional<ResultChoice>();
+}
+
+void TestMatchEnding::pads()
+{
+    QFETCH(PadButton, button);
+    MatchEnding ending({"Ann", "Bob"});
+    ending.ShowResult(Played(RedScores(), 150));
+    QTEST(ending.PadPressed(button), "choice");
+}
+
+// In play the keys and pads belong to the match.
+void TestMatchEnding::nothingPressedWhilePlaying()
+{
+    const MatchEnding ending({"Ann", "Bob"});
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Escape)}) {
+        QCOMPARE(ending.KeyPressed(key), std::nullopt);
+    }
+    for (const PadButton button : {PadButton::south, PadButton::east, PadButton::back}) {
+        QCOMPARE(ending.PadPressed(button), std::nullopt);
+    }
+}
+
+// Another part of the program adds its own line and button to the result shown.
+void TestMatchEnding::addedLinesAndButtons()
+{
+    MatchEnding ending({"Ann", "Bob"});
+    ending.ShowResult(Played(RedScores(), 150));
+    MatchResult* const result = ending.Result();
+    QVERIFY(result != nullptr);
+    result->AddLine(QStringLiteral("A line"));
+    // A second button on Return and on S: Return stays "Play again"'s, S is the new one's.
+    result->AddButton({ResultChoice::menu,
+                       QStringLiteral("Other"),
+                       {Qt::Key_Return, Qt::Key_S},
+                       {PadButton::south, PadButton::north}});
+    QCOMPARE(result->Lines(), QStringList{QStringLiteral("A line")});
+    QCOMPARE(result->Buttons().size(), std::size_t(3));
+    QCOMPARE(result->Buttons().back().text, QStringLiteral("Other"));
+    QCOMPARE(ending.KeyPressed(Qt::Key_Return), ResultChoice::play_again);
+    QCOMPARE(ending.KeyPressed(Qt::Key_S), ResultChoice::menu);
+    QCOMPARE(ending.PadPressed(PadButton::south), ResultChoice::play_again);
+    QCOMPARE(ending.PadPressed(PadButton::north), ResultChoice::menu);
+}
+
+void TestMatchEnding::restartHidesTheResult()
+{
+    MatchEnding ending({"Ann", "Bob"});
+    Match match(RedScores(), {std::nullopt, std::nullopt}, 1, KeyRepeat(), first_to_one);
+    while (ending.AfterFrame(match) == MatchEnding::Step::none && !match.IsOver()) {
+        match.Frame();
+    }
+    QVERIFY(ending.IsShowingResult());
+    ending.Restart();
+    QVERIFY(!ending.IsShowingResult());
+    QCOMPARE(ending.KeyPressed(Qt::Key_Return), std::nullopt);
+    // A new match that ends shows its own result.
+    Match again(RedsOwnGoal(), {std::nullopt, std::nullopt}, 1, KeyRepeat(), first_to_one);
+    while (!again.IsOver()) {
+        again.Frame();
+    }
+    QCOMPARE(ending.AfterFrame(again), MatchEnding::Step::show_result);
+    QCOMPARE(ending.Result()->Title(), QStringLiteral("Bob wins"));
+}
+
+QTEST_GUILESS_MAIN(TestMatchEnding)
+#include "tst_matchending.moc"
