@@ -62,6 +62,7 @@ void Match::Press(Control control, Source source)
         m_held_by_people.end()) {
         m_held_by_people.push_back(held);
     }
+    m_inputs_next.push_back({InputEvent::Kind::press, control, source});
     if (m_repeat.Press(control, source)) {
         Act(control);
     }
@@ -73,11 +74,13 @@ void Match::Release(Control control, Source source)
         return;
     }
     std::erase(m_held_by_people, std::pair(control, source));
+    m_inputs_next.push_back({InputEvent::Kind::release, control, source});
     m_repeat.Release(control, source);
 }
 
 void Match::ReleasePeople()
 {
+    m_inputs_next.push_back({InputEvent::Kind::release_people, {}, Source::keyboard});
     for (const auto& [control, source] : m_held_by_people) {
         m_repeat.Release(control, source);
     }
@@ -86,6 +89,8 @@ void Match::ReleasePeople()
 
 void Match::Frame()
 {
+    m_inputs.swap(m_inputs_next);
+    m_inputs_next.clear();
     if (IsOver()) {
         m_game.ClearEvents();
         m_acted.clear();

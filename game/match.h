@@ -6,6 +6,7 @@
 #include "computer.h"
 #include "control.h"
 #include "game.h"
+#include "inputevent.h"
 #include "keyrepeat.h"
 #include "level.h"
 #include "matchrule.h"
@@ -62,6 +63,11 @@ public:
     // acted: the presses of people in between, then what the last frame pressed and repeated.
     // These are exactly what the game was given before the last frame's Tick.
     [[nodiscard]] const std::vector<Control>& GetActed() const { return m_acted; }
+    // What people did since the frame before the last one ended, in order: the presses and
+    // releases the match took (not those it ignores: a computer's player, a player not in the
+    // match) and every letting go. Giving the same to a match made the same way before each
+    // Frame plays the very same match again, repeats and computers included: a replay.
+    [[nodiscard]] const std::vector<InputEvent>& GetInputs() const { return m_inputs; }
 
 private:
     [[nodiscard]] bool IsPersonal(Control control, Source source) const;
@@ -77,6 +83,8 @@ private:
     std::vector<std::pair<Control, Source>> m_held_by_people;
     std::vector<Control> m_acted;
     std::vector<Control> m_acting;
+    std::vector<InputEvent> m_inputs;
+    std::vector<InputEvent> m_inputs_next;
 };
 
 } // namespace tamo::qbbl
