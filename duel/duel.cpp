@@ -11,12 +11,20 @@
 #include "game.h"
 #include "level.h"
 #include "match.h"
+#include "modelversion.h"
+#include "replay.h"
+#include "replayrecorder.h"
+#include "replaywriter.h"
 #include "source.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace tamo::qbbl::duel {
@@ -115,6 +123,25 @@ template <typename Value, std::size_t n> std::string Alternatives(const Choice<V
     return words;
 }
 
+constexpr int longest_replay_minutes = static_cast<int>(max_replay_frames / frames_per_minute);
+
+// What a match is made from, to replay it.
+ReplaySetup SetupOf(const Options& options, const ArenaSettings& arena, const Pilots& pilots,
+                    std::uint64_t seed)
+{
+    ReplaySetup setup;
+    setup.model = model_version;
+    setup.started = std::chrono::duration_cast<std::chrono::seconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    setup.arena = arena;
+    setup.rule = RuleOf(options.arena.match_length);
+    setup.names = {options.red, options.blue};
+    setup.pilots = pilots;
+    setup.seed = seed;
+    return setup;
+}
+
 // Spreads the bits of consecutive match numbers apart (splitmix64's finaliser).
 std::uint64_t Mix(std::uint64_t value)
 {
@@ -180,6 +207,13 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             minutes_given = true;
             continue;
         }
+        if (option == "--save-replay") {
+            if (value.empty()) {
+                return bad("a folder");
+            }
+            options.save_replay = value;
+            continue;
+        }
         if (option == "--seed") {
             if (!ParseNumber(value, options.seed, std::uint64_t{0},
                              std::numeric_limits<std::uint64_t>::max())) {
@@ -215,13 +249,17 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
         options.arena_arguments.push_back(option);
         options.arena_arguments.push_back(value);
     }
-    if (options.table && (sides_given || options.json)) {
-        return {std::nullopt, "--table plays every pair of its own; it takes no --red, --blue or "
-                              "--json"};
+    if (options.table && (sides_given || options.json || !options.save_replay.empty())) {
+        return {std::nullopt, "--table plays every pair of its own; it takes no --red, --blue, "
+                              "--json or --save-replay"};
     }
     const MatchRule rule = RuleOf(options.arena.match_length);
     if (rule.kind != MatchRule::Kind::endless && !minutes_given) {
         options.minutes = longest_match_minutes;
+    }
+    if (!options.save_replay.empty() && options.minutes > longest_replay_minutes) {
+        return {std::nullopt, "--save-replay keeps matches of at most " +
+                                  std::to_string(longest_replay_minutes) + " minutes"};
     }
     if (rule.kind == MatchRule::Kind::minutes && options.minutes < rule.count) {
         return {std::nullopt, "--minutes " + std::to_string(options.minutes) +
@@ -240,10 +278,23 @@ Result Play(const Options& options)
     const ArenaSettings arena = ArenaSettingsFor(options.arena, standard_arena_size);
 
     const MatchRule rule = RuleOf(options.arena.match_length);
+    const bool saving = !options.save_replay.empty();
+    if (saving) {
+        std::error_code error;
+        std::filesystem::create_directories(options.save_replay, error);
+        if (error) {
+            throw std::runtime_error("cannot make " + options.save_replay + ": " + error.message());
+        }
+    }
     Result result;
     for (int i = 0; i != options.matches; ++i) {
         const std::uint64_t seed = Mix(options.seed ^ Mix(static_cast<std::uint64_t>(i)));
-        Match match(MakeGame(arena), pilots, seed, KeyRepeat(), rule);
+        const ReplaySetup setup = SetupOf(options, arena, pilots, seed);
+        Match match = StartMatch(setup);
+        std::optional<ReplayRecorder> recorder;
+        if (saving) {
+            recorder.emplace(setup);
+        }
         std::vector<Masher> mashers;
         for (std::size_t player = 0; player != 2; ++player) {
             if (players[player]->mashes) {
@@ -256,6 +307,13 @@ Result Play(const Options& options)
                 masher.Play(match, frame);
             }
             match.Frame();
+            if (recorder) {
+                recorder->Record(match);
+            }
+        }
+        if (recorder) {
+            WriteReplay(recorder->GetReplay(), std::filesystem::path(options.save_replay) /
+                                                   ("match-" + std::to_string(i + 1) + ".qreplay"));
         }
         const auto [red, blue] = match.GetGame().GetScore();
         result.red_goals += red;

@@ -37,6 +37,8 @@ struct Options
     ArenaChoices arena; // the arena dialog's defaults unless asked otherwise; the match's length
     // The options that set the arena, as given, in order.
     std::vector<std::string> arena_arguments;
+    // Where each match's replay goes (match-N.qreplay, N from 1); empty: nowhere.
+    std::string save_replay;
 };
 
 struct Result
@@ -61,6 +63,8 @@ struct Parsed
 [[nodiscard]] Parsed ParseArguments(const std::vector<std::string>& arguments);
 
 // Plays the matches one after another, match i with a seed made from the options' seed and i.
+// With save_replay, writes each match's replay there (making the folder); throws
+// std::runtime_error when it cannot.
 [[nodiscard]] Result Play(const Options& options);
 
 // The word --match takes for the options' match length.

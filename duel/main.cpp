@@ -7,6 +7,7 @@
 #include "strengthtable.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
                   << "  and for either: [--balls 1|2] [--obstacles 0|2] "
                      "[--friction none|low|medium]\n"
                   << "                  [--formation line|inward|outward]\n"
+                  << "                  [--save-replay FOLDER] (one duel only)\n"
                   << "                  [--match endless|first-to-3|first-to-5|first-to-10|"
                      "3-minutes|5-minutes]\n"
                   << "LEVEL: idle, easy, normal, hard or masher\n";
@@ -32,7 +34,13 @@ int main(int argc, char** argv)
         std::cout << tamo::qbbl::duel::StrengthTable(options);
         return 0;
     }
-    const auto result = tamo::qbbl::duel::Play(options);
+    tamo::qbbl::duel::Result result;
+    try {
+        result = tamo::qbbl::duel::Play(options);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "quabble-duel: " << error.what() << "\n";
+        return 1;
+    }
     std::cout << (options.json ? tamo::qbbl::duel::Json(options, result)
                                : tamo::qbbl::duel::Table(options, result));
     return 0;

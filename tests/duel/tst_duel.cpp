@@ -5,10 +5,17 @@
 // it measures.
 
 #include "duel.h"
+#include "frame.h"
+#include "replay.h"
+#include "replaycodec.h"
+#include "replayplayer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tamo::qbbl;
@@ -59,6 +66,8 @@ private slots:
     void badCommandLine_data();
     void badCommandLine();
     void strengthTable();
+    void savedReplaysPlayBack();
+    void unwritableReplayFolder();
     void matchLength_data();
     void matchLength();
     void levelsInOrder_data();
@@ -216,10 +225,20 @@ void TestDuel::badCommandLine_data()
     QTest::newRow("a value without its option") << line("hard") << "hard needs a value";
     QTest::newRow("table with a side")
         << line("--table --red hard")
-        << "--table plays every pair of its own; it takes no --red, --blue or --json";
+        << "--table plays every pair of its own; it takes no --red, --blue, --json or "
+           "--save-replay";
     QTest::newRow("table as JSON")
         << line("--json --table")
-        << "--table plays every pair of its own; it takes no --red, --blue or --json";
+        << "--table plays every pair of its own; it takes no --red, --blue, --json or "
+           "--save-replay";
+    QTest::newRow("table with replays")
+        << line("--table --save-replay /tmp/x")
+        << "--table plays every pair of its own; it takes no --red, --blue, --json or "
+           "--save-replay";
+    QTest::newRow("replays of a day") << line("--save-replay /tmp/x --minutes 1440")
+                                      << "--save-replay keeps matches of at most 360 minutes";
+    QTest::newRow("replays nowhere")
+        << QStringList{"--save-replay", ""} << bad("--save-replay", "", "a folder");
 }
 
 // A bad command line plays nothing: it says what is wrong and how to do it right, and exits
@@ -235,6 +254,59 @@ void TestDuel::badCommandLine()
     const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("quabble-duel: ") + error);
     QVERIFY2(lines.value(1).startsWith(QLatin1String("usage: quabble-duel")), run.err.constData());
+}
+
+// Each duel's replay plays again to the duel's own end: the hash its match had after the last
+// frame, and the goals the duel counted.
+void TestDuel::savedReplaysPlayBack()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("replays");
+    const Run run =
+        RunDuel({"--red", "masher", "--blue", "hard", "--matches", "2", "--minutes", "1", "--seed",
+                 "3", "--friction", "low", "--json", "--save-replay", folder});
+    QCOMPARE(run.status, 0);
+    const QJsonObject result = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{"match-1.qreplay", "match-2.qreplay"}));
+    int red_goals = 0;
+    int blue_goals = 0;
+    for (const QString name : {"match-1.qreplay", "match-2.qreplay"}) {
+        QFile file(folder + "/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const DecodedReplay decoded = DecodeReplay(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
+        QVERIFY(decoded.replay);
+        const Replay& replay = *decoded.replay;
+        QCOMPARE(replay.setup.names, (std::vector<std::string>{"masher", "hard"}));
+        QCOMPARE(replay.summary.frames, frames_per_minute);
+        QVERIFY2(!replay.steps.empty(), "the masher's keys are in it");
+        ReplayPlayer player(replay);
+        QVERIFY(player.ReachesRecordedEnd());
+        player.Seek(player.GetLength());
+        QCOMPARE(player.GetMatch().Hash(), replay.summary.hash);
+        red_goals += player.GetMatch().GetGame().GetScore().first;
+        blue_goals += player.GetMatch().GetGame().GetScore().second;
+    }
+    QCOMPARE(red_goals, result["red_goals"].toInt());
+    QCOMPARE(blue_goals, result["blue_goals"].toInt());
+    QVERIFY(red_goals + blue_goals > 0);
+}
+
+// A folder that cannot be made is named, and the duel ends with status 1.
+void TestDuel::unwritableReplayFolder()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Run run = RunDuel(
+        {"--matches", "1", "--minutes", "1", "--save-replay", dir.filePath("file/replays")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("quabble-duel: cannot make "), run.err.constData());
+    QVERIFY(run.out.isEmpty());
 }
 
 void TestDuel::strengthTable()
