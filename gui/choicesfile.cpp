@@ -3,27 +3,359 @@
 
 #include "choicesfile.h"
 
+#include "keyname.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QVariant>
+#include <array>
+#include <string>
 #include <utility>
 
 namespace tamo::qbbl {
 
 namespace {
 
+constexpr char folder_name[] = "quabble";
 constexpr char file_name[] = "quabble.ini";
+// A value quoted in a complaint is cut to this many characters, so the complaint stays one
+// short line whatever the file holds.
+constexpr qsizetype longest_quote = 24;
+
+// The keys of the file, "group/key" as QSettings names them.
+constexpr char key_screen[] = "arena/screen";
+constexpr char key_balls[] = "arena/balls";
+constexpr char key_obstacles[] = "arena/obstacles";
+constexpr char key_formation[] = "arena/formation";
+constexpr char key_friction[] = "arena/friction";
+constexpr char key_sound[] = "arena/sound";
+constexpr char key_match[] = "arena/match";
+
+struct PlayerKeys
+{
+    const char* type;
+    const char* level;
+    const char* name;
+    const char* push;
+    const char* turn;
+};
+constexpr std::array<PlayerKeys, kept_player_count> player_keys{{
+    {"players/red", "players/red_level", "controls/red_name", "controls/red_push",
+     "controls/red_turn"},
+    {"players/blue", "players/blue_level", "controls/blue_name", "controls/blue_push",
+     "controls/blue_turn"},
+}};
+
+constexpr Choice<bool> type_choices[] = {
+    {false, "human", "Human"},
+    {true, "computer", "Computer"},
+};
+constexpr Choice<Level> level_choices[] = {
+    {Level::easy, "easy", "Easy"},
+    {Level::normal, "normal", "Normal"},
+    {Level::hard, "hard", "Hard"},
+};
+
+[[nodiscard]] QStringList KnownKeys()
+{
+    QStringList keys;
+    for (const char* key : {key_screen, key_balls, key_obstacles, key_formation, key_friction,
+                            key_sound, key_match}) {
+        keys << QLatin1String(key);
+    }
+    for (const PlayerKeys& player : player_keys) {
+        for (const char* key : {player.type, player.level, player.name, player.push, player.turn}) {
+            keys << QLatin1String(key);
+        }
+    }
+    return keys;
+}
+
+template <typename Value, std::size_t n>
+[[nodiscard]] QString WordOf(const Choice<Value> (&choices)[n], Value value)
+{
+    const Choice<Value>* choice = ChoiceOf(choices, value);
+    // Every value the dialogs hold is in its table; the first item stands in for any other.
+    const std::string_view word = choice != nullptr ? choice->key : choices[0].key;
+    return QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+template <typename Value, std::size_t n>
+[[nodiscard]] QString WordsOf(const Choice<Value> (&choices)[n])
+{
+    QStringList words;
+    for (const Choice<Value>& choice : choices) {
+        words << QString::fromLatin1(choice.key.data(), qsizetype(choice.key.size()));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+// A value as a complaint shows it: on one line, and short.
+[[nodiscard]] QString Quoted(QString value)
+{
+    for (QChar& c : value) {
+        if (!c.isPrint()) {
+            c = QLatin1Char('?');
+        }
+    }
+    if (value.size() > longest_quote) {
+        value = value.left(longest_quote) + QStringLiteral("...");
+    }
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+// Reads the choices one key at a time; a key it cannot use leaves the choice as it is (its
+// default) and adds one complaint.
+class Reader
+{
+    Q_DECLARE_TR_FUNCTIONS(ChoicesFile)
+
+public:
+    Reader(const QSettings& settings, const QString& path, QStringList& complaints)
+        : m_settings(settings), m_path(path), m_complaints(complaints)
+    {
+    }
+
+    void Complain(const QString& key, const QString& why)
+    {
+        m_complaints << tr("%1: %2: %3; the default is used").arg(m_path, key, why);
+    }
+
+    template <typename Value, std::size_t n>
+    void Word(const char* key, const Choice<Value> (&choices)[n], Value& value)
+    {
+        const std::optional<QString> text = Text(key);
+        if (!text) {
+            return;
+        }
+        const std::string word = text->toStdString();
+        if (const std::optional<Value> read = ValueOfKey(choices, word)) {
+            value = *read;
+        } else {
+            Complain(QLatin1String(key),
+                     tr("%1 is not one of %2").arg(Quoted(*text), WordsOf(choices)));
+        }
+    }
+
+    void Name(const char* key, std::string& name)
+    {
+        const std::optional<QString> text = Text(key, true);
+        if (!text) {
+            return;
+        }
+        if (text->size() > ChoicesFile::longest_name) {
+            Complain(QLatin1String(key),
+                     tr("a name longer than %1 characters").arg(ChoicesFile::longest_name));
+        } else {
+            name = text->toStdString();
+        }
+    }
+
+    void Key(const char* key, int& code)
+    {
+        const std::optional<QString> text = Text(key);
+        if (!text) {
+            return;
+        }
+        if (const std::optional<int> read = KeyOfName(*text)) {
+            code = *read;
+        } else {
+            Complain(QLatin1String(key),
+                     tr("%1 is not a key a player can have").arg(Quoted(*text)));
+        }
+    }
+
+private:
+    // The key's value as text. A name may hold commas, which QSettings reads as a list when
+    // they are not quoted (a file edited by hand); anything else must be one plain value.
+    std::optional<QString> Text(const char* key, bool list_allowed = false)
+    {
+        const QString name = QLatin1String(key);
+        if (!m_settings.contains(name)) {
+            Complain(name, tr("missing"));
+            return std::nullopt;
+        }
+        const QVariant value = m_settings.value(name);
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            return value.toString();
+        case QMetaType::QStringList:
+            if (list_allowed) {
+                return value.toStringList().join(QStringLiteral(", "));
+            }
+            Complain(name, tr("a list where one value belongs"));
+            return std::nullopt;
+        default:
+            Complain(name, tr("not a text value"));
+            return std::nullopt;
+        }
+    }
+
+    const QSettings& m_settings;
+    const QString& m_path;
+    QStringList& m_complaints;
+};
+
+// Players may not share a key: if the file gives two controls one key, every key takes its
+// default, which share none.
+void KeepKeysApart(Controls& controls, const Controls& defaults, Reader& reader)
+{
+    std::vector<std::pair<const char*, int>> keys;
+    for (std::size_t i = 0; i != kept_player_count; ++i) {
+        keys.emplace_back(player_keys[i].push, controls.keys_accel[i]);
+        keys.emplace_back(player_keys[i].turn, controls.keys_turn[i]);
+    }
+    bool shared = false;
+    for (std::size_t i = 0; i != keys.size(); ++i) {
+        for (std::size_t j = 0; j != i; ++j) {
+            if (keys[i].second == keys[j].second) {
+                reader.Complain(QLatin1String(keys[i].first),
+                                Reader::tr("the same key as %1").arg(QLatin1String(keys[j].first)));
+                shared = true;
+            }
+        }
+    }
+    if (shared) {
+        controls.keys_accel = defaults.keys_accel;
+        controls.keys_turn = defaults.keys_turn;
+    }
+}
 
 } // namespace
 
 QString ChoicesFile::StandardPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QLatin1String(file_name));
+    // The program's folder is named here rather than taken from the application's name, which
+    // a test program does not share.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QLatin1String(folder_name) + QLatin1Char('/') + QLatin1String(file_name));
 }
 
 ChoicesFile::ChoicesFile(QString path) : m_path(std::move(path)) {}
+
+ChoicesFile::Reading ChoicesFile::Read() const
+{
+    Reading reading;
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
+        return reading;
+    }
+    const QString every_default = tr("every choice takes its default");
+    if (info.isDir()) {
+        reading.complaints << tr("%1: a folder, not a file; %2").arg(m_path, every_default);
+        return reading;
+    }
+    if (info.size() > largest_file) {
+        reading.complaints << tr("%1: larger than %2 bytes, not read; %3")
+                                  .arg(m_path)
+                                  .arg(largest_file)
+                                  .arg(every_default);
+        return reading;
+    }
+    if (QFile probe(m_path); !probe.open(QIODevice::ReadOnly)) {
+        reading.complaints
+            << tr("%1: cannot be read (%2); %3").arg(m_path, probe.errorString(), every_default);
+        return reading;
+    }
+
+    const QSettings settings(m_path, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError) {
+        reading.complaints << tr("%1: damaged lines are passed over").arg(m_path);
+    }
+    Reader reader(settings, m_path, reading.complaints);
+    KeptChoices& choices = reading.choices;
+    ArenaChoices& arena = choices.arena;
+    reader.Word(key_screen, screen_size_choices, arena.screen_size);
+    reader.Word(key_balls, ball_choices, arena.balls);
+    reader.Word(key_obstacles, obstacle_choices, arena.obstacles);
+    reader.Word(key_formation, formation_choices, arena.formation);
+    reader.Word(key_friction, friction_choices, arena.friction);
+    reader.Word(key_sound, sound_choices, arena.sound);
+    reader.Word(key_match, match_length_choices, arena.match_length);
+    for (std::size_t i = 0; i != kept_player_count; ++i) {
+        const PlayerKeys& keys = player_keys[i];
+        reader.Word(keys.type, type_choices, choices.players[i].computer);
+        reader.Word(keys.level, level_choices, choices.players[i].level);
+        reader.Name(keys.name, choices.controls.names[i]);
+        reader.Key(keys.push, choices.controls.keys_accel[i]);
+        reader.Key(keys.turn, choices.controls.keys_turn[i]);
+    }
+    KeepKeysApart(choices.controls, KeptChoices().controls, reader);
+    return reading;
+}
+
+QString ChoicesFile::Write(const KeptChoices& choices) const
+{
+    const QFileInfo info(m_path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return tr("cannot make the folder %1").arg(folder);
+    }
+    // QSettings writes the file in its own way, so it writes a scratch copy beside the file,
+    // which then replaces the file in one step.
+    QTemporaryFile scratch(QDir(folder).filePath(info.fileName() + QStringLiteral(".XXXXXX")));
+    if (!scratch.open()) {
+        return tr("cannot write in %1 (%2)").arg(folder, scratch.errorString());
+    }
+    scratch.close();
+    {
+        QSettings out(scratch.fileName(), QSettings::IniFormat);
+        // The keys of other versions stay, as long as the old file can be read at all.
+        if (info.isFile() && info.size() <= largest_file) {
+            const QSettings old(m_path, QSettings::IniFormat);
+            const QStringList known = KnownKeys();
+            for (const QString& key : old.allKeys()) {
+                if (!known.contains(key)) {
+                    out.setValue(key, old.value(key));
+                }
+            }
+        }
+        const ArenaChoices& arena = choices.arena;
+        out.setValue(QLatin1String(key_screen), WordOf(screen_size_choices, arena.screen_size));
+        out.setValue(QLatin1String(key_balls), WordOf(ball_choices, arena.balls));
+        out.setValue(QLatin1String(key_obstacles), WordOf(obstacle_choices, arena.obstacles));
+        out.setValue(QLatin1String(key_formation), WordOf(formation_choices, arena.formation));
+        out.setValue(QLatin1String(key_friction), WordOf(friction_choices, arena.friction));
+        out.setValue(QLatin1String(key_sound), WordOf(sound_choices, arena.sound));
+        out.setValue(QLatin1String(key_match), WordOf(match_length_choices, arena.match_length));
+        for (std::size_t i = 0; i != kept_player_count; ++i) {
+            const PlayerKeys& keys = player_keys[i];
+            const PlayerChoice player =
+                i < choices.players.size() ? choices.players[i] : PlayerChoice{};
+            out.setValue(QLatin1String(keys.type), WordOf(type_choices, player.computer));
+            out.setValue(QLatin1String(keys.level), WordOf(level_choices, player.level));
+            const Controls& controls = choices.controls;
+            if (i < controls.names.size()) {
+                out.setValue(QLatin1String(keys.name), QString::fromStdString(controls.names[i]));
+            }
+            if (i < controls.keys_accel.size()) {
+                out.setValue(QLatin1String(keys.push), NameOfKey(controls.keys_accel[i]));
+            }
+            if (i < controls.keys_turn.size()) {
+                out.setValue(QLatin1String(keys.turn), NameOfKey(controls.keys_turn[i]));
+            }
+        }
+        out.sync();
+        if (out.status() != QSettings::NoError) {
+            return tr("cannot write %1").arg(scratch.fileName());
+        }
+    }
+    QFile written(scratch.fileName());
+    if (!written.open(QIODevice::ReadOnly)) {
+        return tr("cannot read back %1 (%2)").arg(scratch.fileName(), written.errorString());
+    }
+    const QByteArray text = written.readAll();
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return tr("cannot write %1 (%2)").arg(m_path, file.errorString());
+    }
+    return {};
+}
 
 QString ChoicesFile::Forget() const
 {

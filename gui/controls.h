@@ -16,6 +16,8 @@ struct Controls
     std::vector<int> keys_accel;
     std::vector<int> keys_turn;
     std::vector<std::string> names; // their number is the number of players served
+
+    friend bool operator==(const Controls&, const Controls&) = default;
 };
 
 } // namespace tamo::qbbl

@@ -3,11 +3,13 @@
 
 #include "qtcontrolsdialog.h"
 
+#include "choicesfile.h"
 #include "focusmark.h"
 #include "keybindings.h"
 #include "qtpresskeydialog.h"
 
 #include <QKeySequence>
+#include <iterator>
 
 namespace tamo::qbbl {
 
@@ -24,6 +26,9 @@ QtControlsDialog::QtControlsDialog(QWidget* parent) : tamo::QtHideAndShowDialog(
 {
     m_ui.setupUi(this);
     connect(m_ui.button_done, &QPushButton::clicked, this, &QtControlsDialog::close);
+    // A longer name would not be kept.
+    m_ui.edit_name1->setMaxLength(ChoicesFile::longest_name);
+    m_ui.edit_name2->setMaxLength(ChoicesFile::longest_name);
 
     const Controls defaults = KeyBindings::DefaultControls();
     m_keys_accel = defaults.keys_accel;
@@ -50,6 +55,21 @@ Controls QtControlsDialog::getControls() const
     controls.keys_turn = m_keys_turn;
     controls.names = getNames();
     return controls;
+}
+
+void QtControlsDialog::setControls(const Controls& controls)
+{
+    for (std::size_t i = 0; i != m_keys_accel.size() && i != controls.keys_accel.size(); ++i) {
+        m_keys_accel[i] = controls.keys_accel[i];
+    }
+    for (std::size_t i = 0; i != m_keys_turn.size() && i != controls.keys_turn.size(); ++i) {
+        m_keys_turn[i] = controls.keys_turn[i];
+    }
+    QLineEdit* const edits[] = {m_ui.edit_name1, m_ui.edit_name2};
+    for (std::size_t i = 0; i != std::size(edits) && i != controls.names.size(); ++i) {
+        edits[i]->setText(QString::fromStdString(controls.names[i]));
+    }
+    showKeys();
 }
 
 void QtControlsDialog::showKeys()

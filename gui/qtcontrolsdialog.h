@@ -23,6 +23,8 @@ public:
 
     // The bindings and the names as they are at the moment of the call.
     [[nodiscard]] Controls getControls() const;
+    // Shows these keys and names; entries past the dialog's two players are passed over.
+    void setControls(const Controls& controls);
 
 private:
     // Writes the four key names onto the key buttons.

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tamo::qbbl {
@@ -37,10 +38,10 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     ShowSharpPicture(*m_ui.label_8, QStringLiteral(":/images/T.png"));
     ShowSharpPicture(*m_ui.label_7, QStringLiteral(":/images/T.png"));
     connect(m_ui.button_set_controls, &QPushButton::clicked, this,
-            [this] { ShowChildInPlace(m_controls_dialog); });
+            [this] { ShowChildInPlace(m_controls_dialog, [this] { KeepChoices(); }); });
     connect(m_ui.button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
     connect(m_ui.button_set_arena, &QPushButton::clicked, this,
-            [this] { ShowChildInPlace(m_arena_dialog); });
+            [this] { ShowChildInPlace(m_arena_dialog, [this] { KeepChoices(); }); });
     connect(m_ui.button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
     connect(m_ui.button_about, &QPushButton::clicked, this, [this] { OpenAboutBox(this); });
     connect(m_ui.button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
@@ -75,7 +76,39 @@ void QtMenuDialog::onPlayersClick()
 {
     // The names as the controls dialog has them now, which may have changed since last time.
     m_players_dialog->showNames(m_controls_dialog->getControls().names);
-    ShowChildInPlace(m_players_dialog, [this] { ShowPilots(); });
+    ShowChildInPlace(m_players_dialog, [this] {
+        ShowPilots();
+        KeepChoices();
+    });
+}
+
+KeptChoices QtMenuDialog::getChoices() const
+{
+    KeptChoices choices;
+    choices.arena = m_arena_dialog->getArenaChoices();
+    choices.controls = m_controls_dialog->getControls();
+    choices.players = m_players_dialog->getPlayers();
+    return choices;
+}
+
+void QtMenuDialog::setChoices(const KeptChoices& choices)
+{
+    m_arena_dialog->setArenaChoices(choices.arena);
+    m_controls_dialog->setControls(choices.controls);
+    m_players_dialog->setPlayers(choices.players);
+    ShowPilots();
+}
+
+void QtMenuDialog::keepChoicesWith(std::function<void(const KeptChoices&)> keep)
+{
+    m_keep = std::move(keep);
+}
+
+void QtMenuDialog::KeepChoices() const
+{
+    if (m_keep) {
+        m_keep(getChoices());
+    }
 }
 
 void QtMenuDialog::ShowPilots()

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "keptchoices.h"
 #include "qthideandshowdialog.h"
 #include "ui_qtmenudialog.h"
+
+#include <functional>
 
 namespace tamo::qbbl {
 
@@ -25,6 +28,12 @@ public:
     // The pads and the sound, started once the menu has been painted.
     [[nodiscard]] PlayDevices* Devices() const { return m_devices; }
 
+    // What the set-up dialogs hold now, and what they are to hold.
+    [[nodiscard]] KeptChoices getChoices() const;
+    void setChoices(const KeptChoices& choices);
+    // Called with the choices whenever a set-up dialog closes, to keep them for the next run.
+    void keepChoicesWith(std::function<void(const KeptChoices&)> keep);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Start starts a match, wherever the focus is.
@@ -37,12 +46,14 @@ private slots:
 private:
     // The pictures beside "Start game": who steers each side, as the players dialog has it.
     void ShowPilots();
+    void KeepChoices() const;
 
     Ui::QtQuabbleMenuDialog m_ui;
     QtControlsDialog* m_controls_dialog;
     QtPlayersDialog* m_players_dialog;
     QtArenaDialog* m_arena_dialog;
     PlayDevices* m_devices;
+    std::function<void(const KeptChoices&)> m_keep;
 };
 
 } // namespace tamo::qbbl

@@ -46,11 +46,25 @@ QtPlayersDialog::QtPlayersDialog(QWidget* parent) : tamo::QtHideAndShowDialog(pa
 
 Pilots QtPlayersDialog::getPilots() const
 {
-    Pilots pilots;
+    return PilotsOf(getPlayers());
+}
+
+std::vector<PlayerChoice> QtPlayersDialog::getPlayers() const
+{
+    std::vector<PlayerChoice> players;
     for (const Choice& choice : m_choices) {
-        pilots.push_back(choice.computer ? std::optional(choice.level) : std::nullopt);
+        players.push_back({choice.computer, choice.level});
     }
-    return pilots;
+    return players;
+}
+
+void QtPlayersDialog::setPlayers(const std::vector<PlayerChoice>& players)
+{
+    for (std::size_t i = 0; i != m_choices.size() && i != players.size(); ++i) {
+        m_choices[i].computer = players[i].computer;
+        m_choices[i].level = players[i].level;
+        ShowChoice(m_choices[i]);
+    }
 }
 
 void QtPlayersDialog::showNames(const std::vector<std::string>& names)

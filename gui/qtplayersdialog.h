@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "keptchoices.h"
 #include "level.h"
 #include "qthideandshowdialog.h"
 #include "ui_qtplayersdialog.h"
@@ -26,6 +27,10 @@ public:
 
     // The choices as they are at the moment of the call, one entry per player.
     [[nodiscard]] Pilots getPilots() const;
+    // The same, with the level a human player keeps for the next switch.
+    [[nodiscard]] std::vector<PlayerChoice> getPlayers() const;
+    // Shows these choices; entries past the dialog's players are passed over.
+    void setPlayers(const std::vector<PlayerChoice>& players);
 
     // The names typed in the controls dialog, entry i for player i.
     void showNames(const std::vector<std::string>& names);

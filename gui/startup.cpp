@@ -30,6 +30,13 @@ void Print(std::FILE* stream, const QString& text)
     }
 }
 
+// One line on standard error, in the program's name.
+void Complain(const QString& line)
+{
+    Print(stderr,
+          QCoreApplication::applicationName() + QStringLiteral(": ") + line + QLatin1Char('\n'));
+}
+
 } // namespace
 
 int RunQuabble(int& argc, char** argv)
@@ -47,11 +54,17 @@ int RunQuabble(int& argc, char** argv)
         return *command_line.exit_status;
     }
     const ChoicesFile choices_file(ChoicesFile::StandardPath());
+    KeptChoices choices;
     if (command_line.request.reset) {
         if (const QString failure = choices_file.Forget(); !failure.isEmpty()) {
-            Print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + failure +
-                              QLatin1Char('\n'));
+            Complain(failure);
         }
+    } else {
+        const ChoicesFile::Reading reading = choices_file.Read();
+        for (const QString& complaint : reading.complaints) {
+            Complain(complaint);
+        }
+        choices = reading.choices;
     }
     // The desktop matches the windows to the installed desktop entry by this name: on Wayland
     // it is the windows' app id, which picks the icon and the name the desktop shows for them.
@@ -60,6 +73,13 @@ int RunQuabble(int& argc, char** argv)
 
     // Declared after the application so that it goes first, and the dialogs it owns with it.
     QtMenuDialog menu;
+    menu.setChoices(choices);
+    menu.keepChoicesWith([&choices_file](const KeptChoices& kept) {
+        if (const QString failure = choices_file.Write(kept); !failure.isEmpty()) {
+            Complain(QCoreApplication::translate("RunQuabble", "the choices are not kept: %1")
+                         .arg(failure));
+        }
+    });
     menu.show();
     // Ends when the last visible window closes, which in practice is the menu.
     return QApplication::exec();

@@ -24,15 +24,18 @@
 //   shotreader same SHOT1 SHOT2                  succeeds when both show the same pixels
 //   shotreader focusmark BEFORE AFTER BITS SCALE "W H X Y": the frame that turned black between
 //                                                the shots, checked to be a focus mark
-//   shotreader start HUE                         "LEFT TOP": where a match in the untouched
-//                                                arena dialog's arena puts the disc of HUE, in
-//                                                the window's own pixels, as drawn; from the
-//                                                game's own model, so the walks copy no numbers
+//   shotreader start HUE [FORMATION]             "LEFT TOP": where a match in the untouched
+//                                                arena dialog's arena (in that start formation,
+//                                                "line", "inward" or "outward", if given) puts
+//                                                the disc of HUE, in the window's own pixels,
+//                                                as drawn; from the game's own model, so the
+//                                                walks copy no numbers
 //
 // Exit status 0 when the answer is there, 1 when it is not (nothing found, not sharp, not the
 // same, no mark), 2 on wrong arguments or an unreadable file.
 
 #include "arena.h"
+#include "arenachoices.h"
 #include "focusmark.h"
 #include "sprite.h"
 #include "testsupport/frames.h"
@@ -276,9 +279,10 @@ template <typename Disc> const Disc* DiscOfHue(const std::vector<Disc>& discs, H
 }
 
 // The window draws a disc at its position's whole pixels, dropping the fraction.
-int Start(Hue hue)
+int Start(Hue hue, tamo::qbbl::Formation formation)
 {
-    const tamo::qbbl::ArenaSettings arena = tamo::qbbl::DefaultArena();
+    tamo::qbbl::ArenaSettings arena = tamo::qbbl::DefaultArena();
+    arena.formation = formation;
     const auto players = tamo::qbbl::CreatePlayers(arena);
     const auto balls = tamo::qbbl::CreateBalls(arena);
     const tamo::qbbl::Sprite* disc = DiscOfHue(players, hue);
@@ -398,12 +402,16 @@ int Run(const QStringList& args)
         }
         return FindFocusMark(*before, *after, *bits, scale);
     }
-    if (command == QLatin1String("start") && args.size() == 2) {
+    if (command == QLatin1String("start") && (args.size() == 2 || args.size() == 3)) {
         const auto hue = ParseHue(args[1]);
-        if (!hue) {
+        const auto formation =
+            args.size() == 2
+                ? std::optional(tamo::qbbl::DefaultArena().formation)
+                : tamo::qbbl::ValueOfKey(tamo::qbbl::formation_choices, args[2].toStdString());
+        if (!hue || !formation) {
             return 2;
         }
-        return Start(*hue);
+        return Start(*hue, *formation);
     }
     return Usage();
 }

@@ -264,6 +264,47 @@ step_two_computers_play() {
     step_escape_ends_the_match
 }
 
+# Back in "Set players", both players go back to people, which the next start keeps.
+step_people_play_again() {
+    window_click "$menu" "the menu"
+    press alt+p
+    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    window_expect_focus "$players" "the players dialog"
+    # A human's level is hidden and takes no focus: the second Tab reaches player 2's type.
+    press Tab space Tab space Escape
+    window_wait_gone "$players" || fail "Escape left the players dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    ok "Tab, Space, Tab and Space in \"Set players\" give both players back to people"
+}
+
+# "Set arena" keeps its rows for the next start (step_kept_formation_plays): Tab to "Start
+# formation" and Up choose "Line" there.
+step_formation_set_to_line() {
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_expect_focus "$arena" "the arena dialog"
+    # The dialog itself has the focus at first: the first Tab reaches "Screen size".
+    press Tab Tab Tab Tab Up Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    ok "Tab to \"Start formation\" and Up choose \"Line\" in \"Set arena\""
+}
+
+# After a restart the match starts with the discs where the "Line" formation puts them.
+step_kept_formation_plays() {
+    local hue place x y
+    start_match_untouched
+    expect_background
+    for hue in red green blue; do
+        place=$("$shotreader" start "$hue" line) || fail "shotreader cannot tell where the $hue disc starts in a line"
+        read -r x y <<<"$place"
+        expect_sprite "$hue disc" "$hue" "$x" "$y"
+    done
+    ok "after a restart the match starts in the \"Line\" formation chosen before"
+    step_escape_ends_the_match
+}
+
 step_quit_ends_with_0() {
     window_click "$menu" "the menu"
     press alt+q

@@ -62,6 +62,9 @@ wayland) walk_name=wayland-scale$scale ;;
 wine) walk_name=wine-$session ;;
 esac
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-walk-$walk_name.XXXXXX")
+# The game keeps its choices in a configuration place of the walk's own, read by the walk's
+# later starts and by no one else's. (Under Wine the walk's own Wine prefix holds them.)
+export XDG_CONFIG_HOME=$work/config
 game_pid=
 # A second program that takes the keyboard from the game's window.
 other_pid=
@@ -139,10 +142,15 @@ step_escape_ends_the_match
 # Playing alone, and a match of two computers.
 step_computer_plays_blue
 step_two_computers_play
+step_people_play_again
+
+# A changed arena row survives a restart.
+step_formation_set_to_line
 step_quit_ends_with_0
+step_menu_appears
+step_kept_formation_plays
 
 # F2 in a match leaves at once.
-step_menu_appears
 step_f2_ends_with_1
 
 echo "all end-to-end checks passed ($walk_name)"

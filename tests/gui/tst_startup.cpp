@@ -4,11 +4,13 @@
 // The program as it starts: each case runs this test binary again as a child that goes
 // through the real start-up and plays a script of menu clicks and key presses.
 
+#include "choicesfile.h"
 #include "startup.h"
 #include "testsupport/gamewindow.h"
 #include "testsupport/onscreen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +105,31 @@ void Report()
               .arg(qBlue(bottom_right)));
 }
 
+QComboBox* BoxInVisibleWindow(const QString& name)
+{
+    QWidget* window = OnlyVisibleWindow();
+    QComboBox* box = window != nullptr ? window->findChild<QComboBox*>(name) : nullptr;
+    if (box == nullptr) {
+        Print(QStringLiteral("no list %1").arg(name));
+    }
+    return box;
+}
+
+void PickInVisibleWindow(const QString& name, int index)
+{
+    if (QComboBox* box = BoxInVisibleWindow(name)) {
+        box->setCurrentIndex(index);
+    }
+}
+
+// The list's name and the text of its item, as "box_nballs: Two".
+void ReportBox(const QString& name)
+{
+    if (const QComboBox* box = BoxInVisibleWindow(name)) {
+        Print(name + QStringLiteral(": ") + box->currentText());
+    }
+}
+
 // Ends the countdown of the game window on screen, through the window's own slot.
 void EndCountdownInVisibleWindow()
 {
@@ -157,6 +184,12 @@ void RunNextStep()
         PressInVisibleWindow(Qt::Key_F2);
     } else if (step == QLatin1String("go")) {
         EndCountdownInVisibleWindow();
+    } else if (step.startsWith(QLatin1String("pick:"))) {
+        // pick:BOX:INDEX selects an item of a list in the visible window.
+        PickInVisibleWindow(step.section(QLatin1Char(':'), 1, 1),
+                            step.section(QLatin1Char(':'), 2, 2).toInt());
+    } else if (step.startsWith(QLatin1String("box:"))) {
+        ReportBox(step.section(QLatin1Char(':'), 1, 1));
     } else if (step == QLatin1String("report")) {
         Report();
     } else if (step == QLatin1String("sound")) {
@@ -258,6 +291,8 @@ private slots:
     void exitCodes();
     void commandLine_data();
     void commandLine();
+    void keptChoices();
+    void damagedChoices();
     void menuWithoutImageFiles();
     void desktopEntry();
 };
@@ -350,12 +385,7 @@ void TestStartup::commandLine()
     const QTemporaryDir config;
     QVERIFY(config.isValid());
     const QString kept_file = config.filePath(QStringLiteral("quabble/quabble.ini"));
-    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("quabble")));
-    {
-        QFile file(kept_file);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("[arena]\nballs=2\n") > 0);
-    }
+    QCOMPARE(tamo::qbbl::ChoicesFile(kept_file).Write(tamo::qbbl::KeptChoices()), QString());
 
     const ChildResult result =
         RunScript(QStringLiteral("report,quit"), arguments, {}, config.path());
@@ -371,6 +401,67 @@ void TestStartup::commandLine()
         QVERIFY2(result.error.contains(error), qPrintable(result.error));
     }
     QCOMPARE(QFileInfo::exists(kept_file), kept);
+}
+
+// A choice made in a set-up dialog is there at the next start, until --reset forgets it.
+void TestStartup::keptChoices()
+{
+    const QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString two = QStringLiteral("box_nballs: Two");
+    const QString one = QStringLiteral("box_nballs: One");
+    const QString ask = QStringLiteral("arena,box:box_nballs,esc,quit");
+    struct Run
+    {
+        QString script;
+        QStringList arguments;
+        QString seen;
+    };
+    const Run runs[] = {
+        {ask, {}, one},
+        {QStringLiteral("arena,pick:box_nballs:1,box:box_nballs,esc,quit"), {}, two},
+        {ask, {}, two},
+        {ask, {QStringLiteral("--reset")}, one},
+        {ask, {}, one},
+    };
+    for (const Run& run : runs) {
+        const ChildResult result = RunScript(run.script, run.arguments, {}, config.path());
+        QVERIFY2(result.finished, "the program did not end");
+        QCOMPARE(result.code, 0);
+        QVERIFY2(result.output.contains(run.seen + QLatin1Char('\n')),
+                 qPrintable(run.script + QStringLiteral(": ") + result.output));
+        QVERIFY2(!result.error.contains(QStringLiteral("quabble:")), qPrintable(result.error));
+    }
+}
+
+// A damaged file costs its choices their kept values and nothing else: the program says so in a
+// line a key, starts with the defaults, and keeps the choices it is given next.
+void TestStartup::damagedChoices()
+{
+    const QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("quabble")));
+    const QString path = config.filePath(QStringLiteral("quabble/quabble.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[arena]\nballs=2\xff\x00\x01garbage\nsound=loud\n") > 0);
+    }
+    ChildResult result =
+        RunScript(QStringLiteral("arena,box:box_nballs,esc,quit"), {}, {}, config.path());
+    QVERIFY2(result.finished, "the program did not end");
+    QCOMPARE(result.code, 0);
+    QVERIFY2(result.output.contains(QStringLiteral("box_nballs: One\n")),
+             qPrintable(result.output));
+    for (const char* key : {"arena/balls", "arena/sound"}) {
+        QVERIFY2(result.error.contains(QStringLiteral("quabble: ") + path + QStringLiteral(": ") +
+                                       QLatin1String(key) + QStringLiteral(": ")),
+                 qPrintable(result.error));
+    }
+
+    // Closing the dialog wrote a whole file, which the next start reads without a word.
+    result = RunScript(QStringLiteral("arena,box:box_nballs,esc,quit"), {}, {}, config.path());
+    QVERIFY2(result.finished, "the program did not end");
+    QVERIFY2(!result.error.contains(QStringLiteral("quabble:")), qPrintable(result.error));
 }
 
 void TestStartup::menuWithoutImageFiles()
