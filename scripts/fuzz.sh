@@ -6,9 +6,10 @@
 # and undefined-behaviour sanitizers into build-fuzz, runs each on a copy of its seed corpus
 # for its share of the time and prints how many inputs it ran. The targets: the game model
 # (fuzz_game, corpus fuzz/corpus), the computer player deciding in a match (fuzz_computer,
-# corpus fuzz/corpus_computer), a match from every source (fuzz_match, fuzz/corpus_match) and
-# reading replays (fuzz_replay, fuzz/corpus_replay). Exits non-zero on any finding; the input
-# that caused it is left in build-fuzz/.
+# corpus fuzz/corpus_computer), a match from every source (fuzz_match, fuzz/corpus_match),
+# reading replays (fuzz_replay, fuzz/corpus_replay) and the packets of online matches
+# (fuzz_packet, fuzz/corpus_packet). Exits non-zero on any finding; the input that caused it is
+# left in build-fuzz/.
 #   scripts/fuzz.sh            # one minute in all
 #   scripts/fuzz.sh 600        # ten minutes in all
 set -euo pipefail
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 targets=(fuzz_game:fuzz/corpus fuzz_computer:fuzz/corpus_computer fuzz_match:fuzz/corpus_match
-    fuzz_replay:fuzz/corpus_replay)
+    fuzz_replay:fuzz/corpus_replay fuzz_packet:fuzz/corpus_packet)
 share=$((seconds / ${#targets[@]}))
 if [ "$share" -lt 1 ]; then
     share=1

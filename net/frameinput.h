@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "action.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tamo::qbbl {
+class Match;
+}
+
+namespace tamo::qbbl::net {
+
+// What one player did in one frame, in four bits: for each action whether it is held at the
+// frame, and whether it went down since the frame before (so that a tap shorter than a frame,
+// down and up again, still acts once).
+using FrameInput = std::uint8_t;
+
+inline constexpr FrameInput no_input = 0;
+// Every bit a frame's input may have; a packet with any other is refused.
+inline constexpr FrameInput input_mask = 0x0f;
+
+[[nodiscard]] constexpr FrameInput HeldBit(Action action)
+{
+    return action == Action::accelerate ? 0x01 : 0x02;
+}
+[[nodiscard]] constexpr FrameInput PressedBit(Action action)
+{
+    return action == Action::accelerate ? 0x04 : 0x08;
+}
+// What a player holds, as the next frame's guess: held keys stay held, no new presses.
+[[nodiscard]] constexpr FrameInput HeldPart(FrameInput input)
+{
+    return input & (HeldBit(Action::accelerate) | HeldBit(Action::turn));
+}
+
+// Gathers one side's key presses and releases between two frames.
+class InputGatherer
+{
+public:
+    void Press(Action action) { m_held |= HeldBit(action) | PressedBit(action); }
+    void Release(Action action) { m_held &= static_cast<FrameInput>(~HeldBit(action)); }
+    void ReleaseAll() { m_held = HeldPart(0); }
+    // The input of the frame being closed; the presses start anew.
+    FrameInput Take()
+    {
+        const FrameInput input = m_held;
+        m_held = HeldPart(m_held);
+        return input;
+    }
+
+private:
+    FrameInput m_held = no_input;
+};
+
+// Gives PLAYER's input of a frame to the match, before its Frame(): PREVIOUS is the input the
+// match was given the frame before, so that only the changes press and release.
+void ApplyInput(Match& match, std::size_t player, FrameInput previous, FrameInput input);
+
+} // namespace tamo::qbbl::net

@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Two ends of an online match in one process, on a test clock, over a line that delays, drops,
+// doubles and reorders: they play the same match, find a state that parts on purpose, shrug
+// off bad packets, refuse a mismatch, and say when the other side goes quiet.
+
+#include "arena.h"
+#include "connection.h"
+#include "frame.h"
+#include "lossylink.h"
+#include "packet.h"
+#include "packetkey.h"
+#include "session.h"
+#include "versions.h"
+
+#include <QTest>
+#include <deque>
+#include <map>
+#include <random>
+
+using namespace tamo::qbbl;
+using namespace tamo::qbbl::net;
+using namespace tamo::qbbl::net::test;
+
+Q_DECLARE_METATYPE(tamo::qbbl::net::test::LinkFaults)
+
+namespace {
+
+constexpr std::int64_t ms = 1000;
+constexpr std::int64_t step_us = 2 * ms;
+const std::string code = "7KQ2M9XD";
+
+MatchSetup TwoBalls()
+{
+    MatchSetup setup;
+    setup.arena = DefaultArena();
+    setup.arena.n_balls = BallCount::two;
+    setup.arena.n_obstacles = ObstacleCount::two;
+    setup.arena.friction = low_friction;
+    return setup;
+}
+
+// A person who changes what they hold every so often, at random: pushes a lot, turns a little.
+class Player
+{
+public:
+    explicit Player(std::uint64_t seed) : m_random(seed) {}
+
+    void Play(Session& session, std::int64_t now)
+    {
+        if (now < m_next_change) {
+            return;
+        }
+        std::uniform_int_distribution<std::int64_t> wait(20 * ms, 300 * ms);
+        std::uniform_int_distribution<int> roll(0, 9);
+        m_next_change = now + wait(m_random);
+        const bool push = roll(m_random) < 6;
+        const bool turn = roll(m_random) < 3;
+        push ? session.Press(Action::accelerate) : session.Release(Action::accelerate);
+        turn ? session.Press(Action::turn) : session.Release(Action::turn);
+    }
+
+private:
+    std::mt19937_64 m_random;
+    std::int64_t m_next_change = 0;
+};
+
+// Host and joiner on one line.
+struct Pair
+{
+    FakeClock clock;
+    LossyLine line;
+    std::unique_ptr<Connection> host;
+    std::unique_ptr<Connection> joiner;
+
+    explicit Pair(LinkFaults faults, std::uint64_t seed = 1, MatchSetup setup = TwoBalls(),
+                  const std::string& joiner_code = code)
+        : line(clock, faults, seed), host(Connection::Host(line.End(0), clock, code, "Red", setup)),
+          joiner(Connection::Join(line.End(1), clock, joiner_code, "Blue"))
+    {
+    }
+
+    void Step()
+    {
+        clock.Advance(step_us);
+        host->Update();
+        joiner->Update();
+    }
+    void Run(std::int64_t us)
+    {
+        for (std::int64_t t = 0; t < us; t += step_us) {
+            Step();
+        }
+    }
+    bool BothPlaying() const
+    {
+        return host->GetPhase() == Connection::Phase::playing &&
+               joiner->GetPhase() == Connection::Phase::playing;
+    }
+};
+
+// The confirmed state's hash at every confirmed frame an end was seen at.
+using Seen = std::map<std::uint32_t, std::uint64_t>;
+void Record(Seen& seen, const Session& session)
+{
+    seen[session.GetConfirmedFrame()] = session.GetConfirmed().Hash();
+}
+
+// The match played straight from a side's confirmed inputs, without predictions or rollbacks.
+std::uint64_t Replayed(const MatchSetup& setup, const Session& session)
+{
+    Match match = OnlineMatch(setup);
+    FrameInput red = no_input;
+    FrameInput blue = no_input;
+    for (const auto& [next_red, next_blue] : session.GetInputs()) {
+        ApplyInput(match, 0, red, next_red);
+        ApplyInput(match, 1, blue, next_blue);
+        match.Frame();
+        red = next_red;
+        blue = next_blue;
+    }
+    return match.Hash();
+}
+
+std::vector<std::uint8_t> Signed(const Packet& packet, const std::string& with = code)
+{
+    return Encode(packet, PacketKey(with));
+}
+
+} // namespace
+
+class TstSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameMatchOnBothSides_data()
+    {
+        QTest::addColumn<LinkFaults>("faults");
+        QTest::addColumn<bool>("rollsBack");
+        QTest::newRow("perfect line") << LinkFaults{} << false;
+        QTest::newRow("LAN, 1 ms") << LinkFaults{1 * ms} << false;
+        QTest::newRow("100 ms round trip, 20 ms jitter, 5 % lost, 2 % reordered")
+            << LinkFaults{50 * ms, 20 * ms, 0.05, 0.0, 0.02} << true;
+        QTest::newRow("300 ms round trip, 10 % lost, 5 % doubled")
+            << LinkFaults{150 * ms, 20 * ms, 0.10, 0.05, 0.02} << true;
+    }
+    void sameMatchOnBothSides()
+    {
+        QFETCH(LinkFaults, faults);
+        QFETCH(bool, rollsBack);
+        Pair pair(faults);
+        Player red(11);
+        Player blue(22);
+        Seen host_seen;
+        Seen joiner_seen;
+        constexpr std::int64_t played_us = 20'000 * ms;
+        for (std::int64_t t = 0; t < played_us; t += step_us) {
+            pair.Step();
+            if (!pair.BothPlaying()) {
+                continue;
+            }
+            red.Play(*pair.host->GetSession(), pair.clock.NowUs());
+            blue.Play(*pair.joiner->GetSession(), pair.clock.NowUs());
+            Record(host_seen, *pair.host->GetSession());
+            Record(joiner_seen, *pair.joiner->GetSession());
+        }
+        QVERIFY(pair.BothPlaying());
+        const Session& host = *pair.host->GetSession();
+        const Session& joiner = *pair.joiner->GetSession();
+        QCOMPARE(host.GetState(), Session::State::playing);
+        QCOMPARE(joiner.GetState(), Session::State::playing);
+        QVERIFY(!host.GetDesync() && !joiner.GetDesync());
+
+        // The two ends saw the same state at every frame both confirmed, to the last.
+        int common = 0;
+        std::uint32_t last_common = 0;
+        for (const auto& [frame, hash] : host_seen) {
+            const auto other = joiner_seen.find(frame);
+            if (other != joiner_seen.end()) {
+                QCOMPARE(other->second, hash);
+                ++common;
+                last_common = frame;
+            }
+        }
+        QVERIFY2(common > 50, qPrintable(QString::number(common)));
+        QVERIFY(last_common + 2 * frames_per_second > host.GetConfirmedFrame());
+        // And that is the state of the match played straight from the inputs, no guessing.
+        QCOMPARE(Replayed(*pair.host->GetSetup(), host), host.GetConfirmed().Hash());
+        QCOMPARE(Replayed(*pair.joiner->GetSetup(), joiner), joiner.GetConfirmed().Hash());
+        // Most of the time was played, whatever the line.
+        QVERIFY(host.GetFrame() > played_us / (frame_ms * ms) * 3 / 4);
+        QCOMPARE(host.GetStats().rollbacks > 0, rollsBack);
+        QCOMPARE(joiner.GetStats().rollbacks > 0, rollsBack);
+        QVERIFY(host.GetStats().longest_rollback <= SessionSettings().max_prediction);
+        QVERIFY(host.GetStats().round_trip_us >= 2 * faults.delay_us - 2 * faults.jitter_us);
+
+        // Paused and settled, a side that has every input up to its frame shows the confirmed
+        // match: the rollbacks put right every wrong guess.
+        pair.host->GetSession()->TogglePause();
+        pair.Run(3000 * ms);
+        int settled = 0;
+        for (const Session* side : {&host, &joiner}) {
+            QVERIFY(side->IsPaused());
+            if (side->GetConfirmedFrame() == side->GetFrame()) {
+                QCOMPARE(side->GetMatch().Hash(), side->GetConfirmed().Hash());
+                ++settled;
+            }
+        }
+        QVERIFY(settled > 0);
+    }
+
+    void partedStatesAreFound()
+    {
+        // Two sessions wired straight to each other, 30 ms apart; the joiner's match was
+        // nudged before the first frame, as a machine that computes differently would be.
+        FakeClock clock;
+        std::deque<std::pair<std::int64_t, Packet>> to_host;
+        std::deque<std::pair<std::int64_t, Packet>> to_joiner;
+        const auto sender = [&clock](auto& queue) {
+            return [&clock, &queue](PacketBody body) {
+                queue.emplace_back(clock.NowUs() + 30 * ms, Packet{1, 0, std::move(body)});
+            };
+        };
+        Match nudged = OnlineMatch(TwoBalls());
+        nudged.Press({0, Action::turn}, Source::keyboard);
+        nudged.Release({0, Action::turn}, Source::keyboard);
+        Session host(OnlineMatch(TwoBalls()), 0, true, clock, sender(to_joiner));
+        Session joiner(nudged, 1, false, clock, sender(to_host));
+        const auto deliver = [&clock](auto& queue, Session& to) {
+            while (!queue.empty() && queue.front().first <= clock.NowUs()) {
+                to.Receive(queue.front().second, 0);
+                queue.pop_front();
+            }
+        };
+        for (int i = 0; i != 1000 && !(host.GetDesync() && joiner.GetDesync()); ++i) {
+            clock.Advance(step_us);
+            deliver(to_host, host);
+            deliver(to_joiner, joiner);
+            host.Update();
+            joiner.Update();
+        }
+        QVERIFY(host.GetDesync() && joiner.GetDesync());
+        const std::uint32_t interval = SessionSettings().checksum_interval;
+        QCOMPARE(host.GetDesync()->frame, interval);
+        QCOMPARE(joiner.GetDesync()->frame, interval);
+        QCOMPARE(host.GetDesync()->local_hash, joiner.GetDesync()->remote_hash);
+        QCOMPARE(host.GetDesync()->remote_hash, joiner.GetDesync()->local_hash);
+        QCOMPARE(host.GetState(), Session::State::desync);
+        // Nothing plays on after the mismatch.
+        const std::uint32_t frame = host.GetFrame();
+        clock.Advance(1000 * ms);
+        host.Update();
+        QCOMPARE(host.GetFrame(), frame);
+    }
+
+    void badPacketsAreDroppedAndCounted()
+    {
+        Pair pair(LinkFaults{5 * ms});
+        pair.Run(2000 * ms);
+        QVERIFY(pair.BothPlaying());
+        const SessionStats before = pair.host->GetStats();
+        const auto& from_joiner = pair.line.SentBy(1);
+        const std::vector<std::uint8_t> recorded = from_joiner.at(from_joiner.size() / 2);
+        std::mt19937_64 random(5);
+        for (int i = 0; i != 3; ++i) {
+            std::vector<std::uint8_t> garbage(40);
+            for (auto& byte : garbage) {
+                byte = static_cast<std::uint8_t>(random());
+            }
+            pair.line.Inject(0, garbage);
+        }
+        pair.line.Inject(0, std::vector<std::uint8_t>(recorded.begin(), recorded.end() - 5));
+        pair.line.Inject(0, recorded);
+        Frames frames;
+        frames.frame = pair.host->GetSession()->GetFrame();
+        frames.first = frames.frame;
+        frames.inputs = {0xf};
+        pair.line.Inject(0,
+                         Signed(Packet{pair.host->GetSession() ? 12345U : 0U, 1'000'000, frames}));
+        pair.line.Inject(0, Signed(Packet{0, 1, frames}, "ZZZZZZZZ"));
+        pair.Run(2000 * ms);
+
+        const SessionStats after = pair.host->GetStats();
+        QCOMPARE(after.Dropped(Drop::malformed) - before.Dropped(Drop::malformed), 3);
+        QCOMPARE(after.Dropped(Drop::forged) - before.Dropped(Drop::forged), 2);
+        QCOMPARE(after.Dropped(Drop::replayed) - before.Dropped(Drop::replayed), 1);
+        QCOMPARE(after.Dropped(Drop::wrong_session) - before.Dropped(Drop::wrong_session), 1);
+        // The match went on as if nothing had come.
+        QVERIFY(pair.BothPlaying());
+        QCOMPARE(pair.host->GetSession()->GetState(), Session::State::playing);
+        QVERIFY(!pair.host->GetSession()->GetDesync());
+        QVERIFY(pair.host->GetSession()->GetFrame() > 3 * frames_per_second);
+        QCOMPARE(Replayed(TwoBalls(), *pair.host->GetSession()),
+                 pair.host->GetSession()->GetConfirmed().Hash());
+    }
+
+    void mismatchedHelloIsRefused_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<Refusal::Kind>("kind");
+        QTest::addColumn<RefuseReason>("reason");
+        QTest::newRow("another protocol") << protocol_version + 1 << int(model_version)
+                                          << Refusal::Kind::our_protocol << RefuseReason::protocol;
+        QTest::newRow("another model") << int(protocol_version) << int(model_version) + 1
+                                       << Refusal::Kind::our_model << RefuseReason::model;
+    }
+    void mismatchedHelloIsRefused()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, model);
+        QFETCH(Refusal::Kind, kind);
+        QFETCH(RefuseReason, reason);
+        FakeClock clock;
+        LossyLine line(clock, {}, 1);
+        auto host = Connection::Host(line.End(0), clock, code, "Red", TwoBalls());
+        line.Inject(0, Signed(Packet{0, 1,
+                                     Hello{static_cast<std::uint16_t>(protocol),
+                                           static_cast<std::uint32_t>(model), 7, "Old"}}));
+        clock.Advance(step_us);
+        host->Update();
+        QCOMPARE(host->GetPhase(), Connection::Phase::refused);
+        QCOMPARE(host->GetRefusal()->kind, kind);
+        QCOMPARE(int(host->GetRefusal()->their_protocol), protocol);
+        QCOMPARE(int(host->GetRefusal()->their_model), model);
+        // The joiner is told why, in a packet it can read.
+        const Decoded told = Decode(line.SentBy(0).back(), PacketKey(code));
+        QVERIFY(told.packet);
+        QCOMPARE(std::get<Refuse>(told.packet->body).reason, reason);
+        QCOMPARE(std::get<Refuse>(told.packet->body).protocol, protocol_version);
+    }
+
+    void refusalReachesTheJoiner()
+    {
+        FakeClock clock;
+        LossyLine line(clock, {}, 1);
+        auto joiner = Connection::Join(line.End(1), clock, code, "Blue");
+        joiner->Update();
+        line.Inject(1, Signed(Packet{0, 1, Refuse{RefuseReason::model, 1, 99}}));
+        clock.Advance(step_us);
+        joiner->Update();
+        QCOMPARE(joiner->GetPhase(), Connection::Phase::refused);
+        QCOMPARE(joiner->GetRefusal()->kind, Refusal::Kind::their_model);
+        QCOMPARE(int(joiner->GetRefusal()->their_model), 99);
+        QVERIFY(Describe(*joiner->GetRefusal(), "::1").find("model 99") != std::string::npos);
+    }
+
+    void anotherArenaIsRefused()
+    {
+        // A host whose model builds another starting match than the joiner's from its arena.
+        FakeClock clock;
+        LossyLine line(clock, {}, 1);
+        auto joiner = Connection::Join(line.End(1), clock, code, "Blue");
+        joiner->Update();
+        const Decoded hello = Decode(line.SentBy(1).back(), PacketKey(code));
+        QVERIFY(hello.packet);
+        Welcome welcome;
+        welcome.nonce = std::get<Hello>(hello.packet->body).nonce;
+        welcome.protocol = protocol_version;
+        welcome.model = model_version;
+        welcome.arena = TwoBalls().arena;
+        welcome.start_hash = OnlineMatch(TwoBalls()).Hash() + 1;
+        line.Inject(1, Signed(Packet{77, 1, welcome}));
+        clock.Advance(step_us);
+        joiner->Update();
+        QCOMPARE(joiner->GetPhase(), Connection::Phase::refused);
+        QCOMPARE(joiner->GetRefusal()->kind, Refusal::Kind::our_arena);
+        const Decoded told = Decode(line.SentBy(1).back(), PacketKey(code));
+        QVERIFY(told.packet);
+        QCOMPARE(told.packet->session, 77U);
+        QCOMPARE(std::get<Refuse>(told.packet->body).reason, RefuseReason::arena);
+    }
+
+    void wrongJoinCodeGetsNoAnswer()
+    {
+        Pair pair(LinkFaults{5 * ms}, 1, TwoBalls(), "ZZZZZZZZ");
+        pair.Run(Connection::no_answer_after_us - 100 * ms);
+        QCOMPARE(pair.joiner->GetPhase(), Connection::Phase::connecting);
+        pair.Run(200 * ms);
+        QCOMPARE(pair.joiner->GetPhase(), Connection::Phase::refused);
+        QCOMPARE(pair.joiner->GetRefusal()->kind, Refusal::Kind::no_answer);
+        QCOMPARE(pair.host->GetPhase(), Connection::Phase::connecting);
+        QVERIFY(pair.host->GetStats().Dropped(Drop::forged) >= 10);
+    }
+
+    void silenceIsWaitingThenLost()
+    {
+        Pair pair(LinkFaults{10 * ms});
+        pair.Run(2000 * ms);
+        QVERIFY(pair.BothPlaying());
+        pair.line.Cut();
+        const Session& host = *pair.host->GetSession();
+        const Session& joiner = *pair.joiner->GetSession();
+        pair.Run(400 * ms);
+        QCOMPARE(host.GetState(), Session::State::playing);
+        pair.Run(200 * ms);
+        QCOMPARE(host.GetState(), Session::State::waiting);
+        QCOMPARE(joiner.GetState(), Session::State::waiting);
+        // Played on no further than the guess may go.
+        const std::uint32_t frame = host.GetFrame();
+        pair.Run(4000 * ms);
+        QCOMPARE(host.GetFrame(), frame);
+        QVERIFY(host.GetStats().stalled_frames > 3 * frames_per_second);
+        QCOMPARE(host.GetState(), Session::State::waiting);
+        pair.Run(600 * ms);
+        QCOMPARE(host.GetState(), Session::State::lost);
+        QCOMPARE(joiner.GetState(), Session::State::lost);
+    }
+
+    void eitherSidePausesBoth()
+    {
+        Pair pair(LinkFaults{30 * ms});
+        pair.Run(1000 * ms);
+        QVERIFY(pair.BothPlaying());
+        Session& host = *pair.host->GetSession();
+        Session& joiner = *pair.joiner->GetSession();
+        joiner.TogglePause();
+        pair.Run(200 * ms);
+        QVERIFY(host.IsPaused() && joiner.IsPaused());
+        QCOMPARE(host.GetState(), Session::State::paused);
+        const std::uint32_t host_frame = host.GetFrame();
+        const std::uint32_t joiner_frame = joiner.GetFrame();
+        pair.Run(3000 * ms);
+        QCOMPARE(host.GetFrame(), host_frame);
+        QCOMPARE(joiner.GetFrame(), joiner_frame);
+        // A long pause is no silence.
+        QCOMPARE(joiner.GetState(), Session::State::paused);
+        host.TogglePause();
+        pair.Run(500 * ms);
+        QVERIFY(!host.IsPaused() && !joiner.IsPaused());
+        QVERIFY(host.GetFrame() > host_frame + 10);
+        QVERIFY(joiner.GetFrame() > joiner_frame + 10);
+    }
+
+    void leavingIsSaid()
+    {
+        Pair pair(LinkFaults{10 * ms});
+        pair.Run(1000 * ms);
+        QVERIFY(pair.BothPlaying());
+        pair.host->GetSession()->Leave();
+        pair.Run(100 * ms);
+        QCOMPARE(pair.joiner->GetSession()->GetState(), Session::State::left);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSession)
+#include "tst_session.moc"
