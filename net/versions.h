@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include "modelversion.h"
+
 #include <cstdint>
 
 namespace tamo::qbbl::net {
 
-// The packets' meaning; two games that speak different ones refuse each other.
+// The packets' meaning; two games that speak different ones refuse each other. Two games whose
+// model_version differs play the same inputs differently, and refuse each other too.
 inline constexpr std::uint16_t protocol_version = 1;
-// How matches play: raised whenever a change to the model lets the same inputs give another
-// match, so that two games that would part ways refuse each other at the start.
-inline constexpr std::uint32_t model_version = 1;
 
 } // namespace tamo::qbbl::net
