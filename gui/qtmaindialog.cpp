@@ -23,7 +23,6 @@
 #include <QRect>
 #include <QScreen>
 #include <QSize>
-#include <QStaticText>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -49,21 +48,6 @@ std::uint64_t Seed()
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Draws the number as drawText(rect, 0, ...) would, pixel for pixel, but keeps the text's
-// layout between frames: laying out the two counters afresh on every frame cost as much as
-// drawing all the sprites. The clip stands in for the one drawText sets when the text's box
-// does not fit the rectangle; the counters are painted last, so it need not be undone.
-void DrawCounter(QPainter& painter, const QRect& rect, int value, QStaticText& text)
-{
-    const QString digits = QString::number(value);
-    if (text.text() != digits) {
-        text.setTextFormat(Qt::PlainText);
-        text.setText(digits);
-    }
-    painter.setClipRect(rect);
-    painter.drawStaticText(rect.topLeft(), text);
-}
-
 // The arena's background, WIDTH x HEIGHT in the window's own coordinates. It is made at the
 // screen's device pixel ratio, so that every frame copies it instead of scaling it up (at
 // scale 2 the scaling was almost all of a frame's cost); at ratio 1 it is the plain
@@ -86,7 +70,8 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilo
     : QtHideAndShowDialog(parent), m_start(game), m_pilots(pilots),
       m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
       m_match(game, pilots, Seed(), DesktopKeyRepeat(), rule), m_input(m_match, std::move(keys)),
-      m_ending(std::move(names)), m_side_colours(TextColoursOf(game))
+      m_ending(names), m_side_colours(TextColoursOf(game)), m_goal_cue(names),
+      m_score_painter(std::move(names), m_side_colours)
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
@@ -201,6 +186,7 @@ void QtMainDialog::PlayAgain()
 {
     m_match = Match(m_start, m_pilots, Seed(), DesktopKeyRepeat(), m_match.GetRule());
     m_ending.Restart();
+    m_goal_cue.Reset();
     m_input.LetGoOfEverything();
     m_input.SetWaiting(m_pause.IsWaiting());
     if (!m_pause.IsWaiting()) {
@@ -296,19 +282,16 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(rect(), m_background);
 
-    // The players' heading lines and the counters share this pen.
+    m_score_painter.PaintFlash(painter, m_match.GetGame(), m_goal_cue);
+
+    // The players' heading lines.
     QPen pen = painter.pen();
     pen.setWidth(3);
     pen.setColor(QColor(255, 255, 255, 255));
     painter.setPen(pen);
     m_match_painter.Paint(painter, m_match.GetGame());
 
-    QFont font = painter.font();
-    font.setFamily(QStringLiteral("Courier"));
-    painter.setFont(font);
-    const auto [red_goals, blue_goals] = m_match.GetGame().GetScore();
-    DrawCounter(painter, QRect(120, 0, 80, 20), red_goals, m_red_goals_text);
-    DrawCounter(painter, QRect(440, 0, 80, 20), blue_goals, m_blue_goals_text);
+    m_score_painter.PaintScore(painter, m_match.GetGame(), m_goal_cue);
 
     DrawClock(painter);
 
@@ -347,6 +330,7 @@ void QtMainDialog::onTimer()
     // No press came to take these back: the keys are up.
     m_input.BeforeFrame();
     m_match.Frame();
+    m_goal_cue.AfterFrame(m_match);
     for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
         if (const auto cue = SoundOf(event)) {
             PlaySound(cue->effect, cue->strength);

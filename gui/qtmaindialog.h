@@ -5,6 +5,7 @@
 
 #include "effects.h"
 #include "game.h"
+#include "goalcue.h"
 #include "keybindings.h"
 #include "level.h"
 #include "match.h"
@@ -14,11 +15,11 @@
 #include "matchpause.h"
 #include "qthideandshowdialog.h"
 #include "resultpainter.h"
+#include "scorepainter.h"
 #include "sidecolours.h"
 #include "ui_qtmaindialog.h"
 
 #include <QPixmap>
-#include <QStaticText>
 #include <QTimer>
 #include <vector>
 
@@ -28,8 +29,9 @@ class PlayDevices;
 struct PadEvent;
 
 // The window a match runs in: it waits a second, then advances and repaints the match every
-// 20 ms. Everything visible is painted; Escape closes it, F2 ends the program with status 1,
-// Pause pauses and resumes, every other key goes to the match. Held keys repeat on the
+// 20 ms. Everything visible is painted, the counters over their halves with the players' names
+// and, for a second after each goal, the goal's cue; Escape closes it, F2 ends the program with
+// status 1, Pause pauses and resumes, every other key goes to the match. Held keys repeat on the
 // frames, each on its own (the desktop repeats only the last one). While the window is not
 // the active one the match waits; back in front, it counts down a second again.
 //
@@ -84,9 +86,6 @@ private:
     QTimer m_countdown_timer{this};
     Match m_match;
     MatchPainter m_match_painter;
-    // The two counters laid out once per value rather than on every frame.
-    QStaticText m_red_goals_text;
-    QStaticText m_blue_goals_text;
     PlayDevices* m_devices = nullptr;
     // Whether this match is heard; the sound itself belongs to the devices.
     bool m_sound_on = false;
@@ -96,6 +95,8 @@ private:
     MatchEnding m_ending;
     ResultPainter m_result_painter;
     SideColours m_side_colours;
+    GoalCue m_goal_cue;
+    ScorePainter m_score_painter;
 
     void OnPad(const PadEvent& event);
     // What a key or a pad asked of the window.

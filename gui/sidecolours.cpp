@@ -10,8 +10,10 @@ namespace tamo::qbbl {
 
 namespace {
 
-// How much white goes into a side's colour, in 255ths.
-constexpr int lightening = 110;
+// How much white goes into a side's colour, in 255ths. Enough that the text's smoothed edges,
+// its colour mixed with the dark arena, never take a disc's pure hue either: those are what
+// the players' eyes, and the tests, look for.
+constexpr int lightening = 140;
 constexpr int full = 255;
 
 int Lighten(int component)

@@ -10,6 +10,7 @@
 #include "qthideandshowdialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
+#include "sidecolours.h"
 #include "sprite.h"
 #include "stylesheet.h"
 #include "testsupport/frames.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -34,6 +36,8 @@ using namespace testsupport;
 namespace {
 
 constexpr QRgb background = 0xff010101;
+// The counters and the names beside them stay within these top rows.
+constexpr int counter_band = 48;
 
 ArenaSettings ArenaOfSize(int width, int height)
 {
@@ -100,9 +104,10 @@ private slots:
     void fixedSizeAndCentred_data();
     void fixedSizeAndCentred();
     void backgroundCoversEverything();
-    void countersAtTheTop_data();
-    void countersAtTheTop();
+    void countersOverTheirHalves_data();
+    void countersOverTheirHalves();
     void countersFollowTheScore();
+    void goalCue();
     void countdownThenTicks();
     void keysDuringCountdown_data();
     void keysDuringCountdown();
@@ -152,8 +157,8 @@ void TestGameWindow::backgroundCoversEverything()
     const QImage frame = Frame(*shown.m_window);
     QCOMPARE(frame.size(), QSize(640, 400));
 
-    // Everything but the sprites (with room for the heading lines) and the counters.
-    std::vector<QRect> painted{QRect(120, 0, 80, 20), QRect(440, 0, 80, 20)};
+    // Everything but the sprites (with room for the heading lines) and the counters' band.
+    std::vector<QRect> painted{QRect(0, 0, 640, counter_band)};
     const auto add = [&painted](const Sprite& sprite) {
         painted.push_back(QRect(int(sprite.m_x), int(sprite.m_y), sprite.m_size, sprite.m_size)
                               .adjusted(-3, -3, 3, 3));
@@ -189,40 +194,65 @@ void TestGameWindow::backgroundCoversEverything()
     QVERIFY(checked > 640 * 400 / 2);
 }
 
-void TestGameWindow::countersAtTheTop_data()
+void TestGameWindow::countersOverTheirHalves_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("640 wide") << 640;
     QTest::newRow("792 wide") << 792;
     QTest::newRow("560 wide") << 560;
+    QTest::newRow("1272 wide, a full screen") << 1272;
 }
 
-void TestGameWindow::countersAtTheTop()
+// Each counter large over the middle of its half, the player's name beside it on the outer
+// side in the player's colour; at 640 wide the digits stand where they always stood.
+void TestGameWindow::countersOverTheirHalves()
 {
     QFETCH(int, width);
-    ShownMatch shown(MakeGame(ArenaOfSize(width, 400)));
+    const Game game = MakeGame(ArenaOfSize(width, 400));
+    ShownMatch shown(game);
     const QImage frame = Frame(*shown.m_window);
+    const SideColours colours = TextColoursOf(game);
 
-    // No sprite reaches the top 20 rows, so whatever is painted there is a counter.
-    bool red_counter = false;
-    bool blue_counter = false;
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = frame.pixel(x, y);
-            if (pixel == background) {
-                continue;
-            }
-            const bool in_red = x >= 120 && x < 200;
-            const bool in_blue = x >= 440 && x < 520;
-            QVERIFY2(in_red || in_blue, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            if (IsOfHue(pixel, Hue::white)) {
-                red_counter = red_counter || in_red;
-                blue_counter = blue_counter || in_blue;
+    // No sprite reaches the band, so whatever is painted there is a counter or a name.
+    const QImage band = frame.copy(0, 0, width, counter_band);
+    const QRect red_digits = BoxOfHue(band.copy(0, 0, width / 2, counter_band), Hue::white);
+    QRect blue_digits =
+        BoxOfHue(band.copy(width / 2, 0, width - width / 2, counter_band), Hue::white);
+    blue_digits.translate(width / 2, 0);
+    QVERIFY(!red_digits.isEmpty());
+    QVERIFY(!blue_digits.isEmpty());
+    const auto near = [](int x, int expected) { return std::abs(x - expected) <= 4; };
+    QVERIFY2(near(red_digits.center().x(), width / 4),
+             qPrintable(QStringLiteral("red's at %1").arg(red_digits.center().x())));
+    QVERIFY2(near(blue_digits.center().x(), width - width / 4),
+             qPrintable(QStringLiteral("blue's at %1").arg(blue_digits.center().x())));
+    // Large enough to read from across the room.
+    QVERIFY2(red_digits.height() >= 24, qPrintable(QString::number(red_digits.height())));
+    QCOMPARE(blue_digits.height(), red_digits.height());
+    if (width == 640) {
+        QVERIFY(QRect(120, 0, 80, counter_band).contains(red_digits));
+        QVERIFY(QRect(440, 0, 80, counter_band).contains(blue_digits));
+    }
+
+    // The names: every pixel of the side's colour beside its counter, toward the wall.
+    int red_name = 0;
+    int blue_name = 0;
+    for (int y = 0; y < band.height(); ++y) {
+        for (int x = 0; x < band.width(); ++x) {
+            const QRgb pixel = band.pixel(x, y);
+            if (pixel == colours[0].rgb()) {
+                QVERIFY2(x < red_digits.left(),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                ++red_name;
+            } else if (pixel == colours[1].rgb()) {
+                QVERIFY2(x > blue_digits.right(),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                ++blue_name;
             }
         }
     }
-    QVERIFY(red_counter);
-    QVERIFY(blue_counter);
+    QVERIFY(red_name > 20);
+    QVERIFY(blue_name > 20);
 }
 
 void TestGameWindow::countersFollowTheScore()
@@ -246,6 +276,79 @@ void TestGameWindow::countersFollowTheScore()
 
     QCOMPARE(after.copy(red_counter), before.copy(red_counter));
     QVERIFY(after.copy(blue_counter) != before.copy(blue_counter));
+}
+
+// A goal for blue through the left mouth: for about a second blue's colour flashes over that
+// mouth, blue's counter is larger and settles, a banner names Bob, and play goes on.
+void TestGameWindow::goalCue()
+{
+    // The friction stops the ball before it can send a player up to the counters.
+    ArenaSettings settings = DefaultArena();
+    settings.friction = 0.5;
+    std::vector<SpriteBall> balls{SpriteBall(10, 200, 32, 0, 255, 0)};
+    balls.front().SetSpeed(-15, 0);
+    const Game game(settings, CreatePlayers(settings), balls, CreateObstacles(settings));
+    ShownMatch shown(game);
+    QtMainDialog& window = *shown.m_window;
+    const QColor blue = TextColoursOf(game)[1];
+    const QRect left_mouth(0, 100, 24, 232);
+    const QRect right_mouth(616, 100, 24, 232);
+    const QRect banner(160, counter_band, 320, 80);
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                found += image.pixel(x, y) == colour.rgb() ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const auto blue_counter = [](const QImage& frame) {
+        // Around its place, beside the banner.
+        return BoxOfHue(frame.copy(420, 0, 120, 64), Hue::white).height();
+    };
+
+    QVERIFY(EndCountdown(window));
+    const QImage before = Frame(window);
+    const int rest = blue_counter(before);
+    QCOMPARE(count(before.copy(left_mouth), blue), 0);
+    QCOMPARE(count(before.copy(banner), blue), 0);
+
+    QVERIFY(PlayFrames(window, 1));
+    QCOMPARE(window.GetGame().GetScore(), std::make_pair(0, 1));
+    const QImage goal = Frame(window);
+    // Lit over the mouth's whole band, except where a disc covers it.
+    QVERIFY2(count(goal.copy(left_mouth), blue) > 24 * 232 / 2,
+             qPrintable(QString::number(count(goal.copy(left_mouth), blue))));
+    QCOMPARE(count(goal.copy(right_mouth), blue), 0);
+    QVERIFY(count(goal.copy(banner), blue) > 20);
+    QVERIFY2(blue_counter(goal) > rest * 5 / 4,
+             qPrintable(QStringLiteral("%1 against %2").arg(blue_counter(goal)).arg(rest)));
+
+    // It flashes: dark for a moment within the second, then lit again.
+    std::vector<bool> lit;
+    std::vector<int> heights;
+    const QRect ball_before = BoxOfHue(goal, Hue::green);
+    for (int frame = 1; frame < 50; ++frame) {
+        QVERIFY(PlayFrames(window, 1));
+        const QImage image = Frame(window);
+        lit.push_back(count(image.copy(left_mouth), blue) > 0);
+        heights.push_back(blue_counter(image));
+    }
+    QVERIFY(std::count(lit.begin(), lit.end(), false) > 0);
+    QVERIFY(std::count(lit.begin(), lit.end(), true) > 0);
+    // Settling: never larger than at the goal, ever smaller, back to its size at rest.
+    QVERIFY(*std::max_element(heights.begin(), heights.end()) <= blue_counter(goal));
+    QVERIFY(heights.front() > heights.back() + 8);
+    // The ball went on meanwhile.
+    QVERIFY(FindFrameTimer(window) != nullptr);
+    QVERIFY(BoxOfHue(Frame(window), Hue::green) != ball_before);
+
+    QVERIFY(PlayFrames(window, 1));
+    const QImage after = Frame(window);
+    QCOMPARE(count(after.copy(left_mouth), blue), 0);
+    QCOMPARE(count(after.copy(banner), blue), 0);
+    QCOMPARE(blue_counter(after), rest);
 }
 
 // The one test that waits for the real countdown; every other one ends it through the

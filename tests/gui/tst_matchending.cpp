@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How a match window's match ends and what its result says, without a window: the texts of
-// the result, when a request to close shows it first, and what keys and pad buttons press.
+// the result, when a request to close shows it first, and what keys and pad buttons press;
+// and what the window shows of each goal (GoalCue).
 
 #include "arena.h"
 #include "game.h"
+#include "goalcue.h"
 #include "match.h"
 #include "matchending.h"
 #include "matchresult.h"
@@ -14,6 +16,7 @@
 #include "sprite.h"
 
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,6 +27,7 @@ Q_DECLARE_METATYPE(MatchRule)
 Q_DECLARE_METATYPE(std::optional<ResultChoice>)
 Q_DECLARE_METATYPE(MatchEnding::Step)
 Q_DECLARE_METATYPE(PadButton)
+Q_DECLARE_METATYPE(GoalCue::Mouth)
 
 namespace {
 
@@ -105,6 +109,9 @@ private slots:
     void nothingPressedWhilePlaying();
     void addedLinesAndButtons();
     void restartHidesTheResult();
+    void goalCue_data();
+    void goalCue();
+    void goalCueStartsAnewAndResets();
 };
 
 void TestMatchEnding::texts_data()
@@ -349,6 +356,111 @@ void TestMatchEnding::restartHidesTheResult()
     }
     QCOMPARE(ending.AfterFrame(again), MatchEnding::Step::show_result);
     QCOMPARE(ending.Result()->Title(), QStringLiteral("Bob wins"));
+}
+
+void TestMatchEnding::goalCue_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<std::size_t>("side");
+    QTest::addColumn<GoalCue::Mouth>("mouth");
+
+    const QStringList names{"Ann", "Bob"};
+    QTest::newRow("red scores") << RedScores() << names << "Goal! Ann" << std::size_t(0)
+                                << GoalCue::Mouth::right;
+    QTest::newRow("red's own goal")
+        << RedsOwnGoal() << names << "Own goal by Ann" << std::size_t(1) << GoalCue::Mouth::left;
+    QTest::newRow("blue's own goal")
+        << Scene(red_aside, {358, mouth_y, 4}, {458, mouth_y, 0}) << names << "Own goal by Bob"
+        << std::size_t(0) << GoalCue::Mouth::right;
+    // Nobody touched it: the side it counts for.
+    QTest::newRow("untouched ball") << Scene(red_aside, blue_aside, {300, mouth_y, -5}) << names
+                                    << "Goal! Bob" << std::size_t(1) << GoalCue::Mouth::left;
+    QTest::newRow("no names") << RedScores() << QStringList{} << "Goal! Red" << std::size_t(0)
+                              << GoalCue::Mouth::right;
+}
+
+// From the frame of the goal on, for GoalCue::frames frames: the banner, the flash over the
+// mouth (lit, then dark, then lit again) and the counter shrinking back to its size.
+void TestMatchEnding::goalCue()
+{
+    QFETCH(Game, game);
+    QFETCH(QStringList, names);
+    QFETCH(std::size_t, side);
+
+    Match match(game, {std::nullopt, std::nullopt}, 1);
+    GoalCue cue(std::vector<QString>(names.begin(), names.end()));
+    int frames = 0;
+    while (!cue.IsShowing() && frames != 200) {
+        QVERIFY(!cue.GetBanner().has_value());
+        QCOMPARE(cue.Growth(0), 1.0);
+        QCOMPARE(cue.Growth(1), 1.0);
+        match.Frame();
+        cue.AfterFrame(match);
+        ++frames;
+    }
+    QVERIFY(cue.IsShowing());
+    QVERIFY(cue.GetBanner().has_value());
+    QTEST(cue.GetBanner()->text, "banner");
+    QCOMPARE(cue.GetBanner()->side, side);
+    QCOMPARE(cue.FlashSide(), side);
+    QTEST(cue.FlashMouth(), "mouth");
+    QVERIFY(cue.IsFlashLit());
+    QCOMPARE(cue.Growth(side), GoalCue::largest_growth);
+    QCOMPARE(cue.Growth(1 - side), 1.0);
+
+    // A still arena from now on, so that no other goal comes in between.
+    Match still(Quiet(), {std::nullopt, std::nullopt}, 1);
+    std::vector<bool> lit;
+    double growth = cue.Growth(side);
+    for (int frame = 1; frame != GoalCue::frames; ++frame) {
+        still.Frame();
+        cue.AfterFrame(still);
+        QVERIFY(cue.GetBanner().has_value());
+        QVERIFY(cue.Growth(side) < growth);
+        QVERIFY(cue.Growth(side) >= 1.0);
+        growth = cue.Growth(side);
+        lit.push_back(cue.IsFlashLit());
+    }
+    QVERIFY(std::find(lit.begin(), lit.end(), false) != lit.end());
+    QVERIFY(std::find(lit.rbegin(), lit.rend(), true) != lit.rend());
+    still.Frame();
+    cue.AfterFrame(still);
+    QVERIFY(!cue.IsShowing());
+    QVERIFY(!cue.GetBanner().has_value());
+    QVERIFY(!cue.IsFlashLit());
+    QCOMPARE(cue.Growth(side), 1.0);
+}
+
+// A second goal within the second shows from its start; after Reset a new match's first goal
+// shows, though the counts start again from nought.
+void TestMatchEnding::goalCueStartsAnewAndResets()
+{
+    GoalCue cue({"Ann", "Bob"});
+    // Red scores again and again: the ball comes back off the left wall.
+    Match match(Scene(red_aside, blue_aside, {300, mouth_y, 20}), {std::nullopt, std::nullopt}, 1);
+    int goals = 0;
+    for (int frame = 0; frame != 200 && goals < 2; ++frame) {
+        match.Frame();
+        cue.AfterFrame(match);
+        if (match.GetGame().GetScore().first > goals) {
+            goals = match.GetGame().GetScore().first;
+            QCOMPARE(cue.Growth(0), GoalCue::largest_growth);
+            QVERIFY(cue.IsFlashLit());
+        }
+    }
+    QCOMPARE(goals, 2);
+
+    cue.Reset();
+    QVERIFY(!cue.IsShowing());
+    Match again(Scene(red_aside, blue_aside, {300, mouth_y, 20}), {std::nullopt, std::nullopt}, 1);
+    while (again.GetGame().GetScore().first == 0) {
+        again.Frame();
+        cue.AfterFrame(again);
+    }
+    QVERIFY(cue.IsShowing());
+    QCOMPARE(cue.GetBanner()->text, QStringLiteral("Goal! Ann"));
 }
 
 QTEST_GUILESS_MAIN(TestMatchEnding)

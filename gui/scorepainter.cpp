@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scorepainter.h"
+
+#include "game.h"
+#include "sprite.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+#include <algorithm>
+#include <utility>
+
+namespace tamo::qbbl {
+
+namespace {
+
+// Between a counter and its name, and between a name and the arena's edge or middle.
+constexpr int name_gap = 8;
+constexpr int counter_top = 2;
+constexpr int flash_width = 24;
+constexpr int banner_pixels = 24;
+// Below a counter at its largest.
+constexpr int banner_top = 76;
+constexpr int banner_padding = 8;
+const QColor banner_fill(48, 48, 48);
+
+QFont SizedFont(const QFont& base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+ScorePainter::ScorePainter(std::vector<QString> names, SideColours colours)
+    : m_names(std::move(names)), m_colours(std::move(colours))
+{
+    for (QStaticText& text : m_counters) {
+        text.setTextFormat(Qt::PlainText);
+    }
+    for (QStaticText& text : m_name_texts) {
+        text.setTextFormat(Qt::PlainText);
+    }
+}
+
+int ScorePainter::CounterCentre(std::size_t side, int width)
+{
+    return side == 0 ? width / 4 : width - width / 4;
+}
+
+void ScorePainter::PaintFlash(QPainter& painter, const Game& game, const GoalCue& cue)
+{
+    if (!cue.IsFlashLit()) {
+        return;
+    }
+    const Arena& arena = game.GetArena();
+    // The band the ball's top edge crosses to score, and the ball below it.
+    const int ball = game.GetBalls().empty() ? 0 : game.GetBalls().front().m_size;
+    const int top = static_cast<int>(arena.goal_top);
+    const int bottom = static_cast<int>(arena.goal_bottom) + ball;
+    const int left = cue.FlashMouth() == GoalCue::Mouth::left ? 0 : game.GetWidth() - flash_width;
+    painter.fillRect(QRect(left, top, flash_width, bottom - top),
+                     m_colours[cue.FlashSide() % sides]);
+}
+
+void ScorePainter::PaintCounter(QPainter& painter, std::size_t side, int value, int width,
+                                double growth)
+{
+    QStaticText& text = m_counters[side];
+    const QString digits = QString::number(value);
+    if (text.text() != digits) {
+        text.setText(digits);
+        // Laid out now, so that its size is known before it is first drawn.
+        text.prepare(QTransform(), painter.font());
+    }
+    const QSizeF size = text.size();
+    const double centre = CounterCentre(side, width);
+    painter.setPen(Qt::white);
+    if (growth == 1.0) {
+        painter.drawStaticText(QPointF(centre - size.width() / 2, counter_top), text);
+        return;
+    }
+    // Grown downwards from its top, which stays on the screen.
+    painter.save();
+    painter.translate(centre, counter_top);
+    painter.scale(growth, growth);
+    painter.drawStaticText(QPointF(-size.width() / 2, 0), text);
+    painter.restore();
+}
+
+void ScorePainter::PaintScore(QPainter& painter, const Game& game, const GoalCue& cue)
+{
+    const int width = game.GetWidth();
+    painter.save();
+    painter.setClipping(false);
+    const QFont counter_font = SizedFont(painter.font(), counter_pixels);
+    const QFont name_font = SizedFont(painter.font(), name_pixels);
+
+    painter.setFont(counter_font);
+    const auto [red, blue] = game.GetScore();
+    const int values[] = {red, blue};
+    for (std::size_t side = 0; side != sides; ++side) {
+        PaintCounter(painter, side, values[side], width, cue.Growth(side));
+    }
+
+    // Each name between its counter and the arena's edge, cut short to the room there.
+    painter.setFont(name_font);
+    const QFontMetrics name_metrics(name_font);
+    const int counter_height = QFontMetrics(counter_font).height();
+    const int name_top = counter_top + (counter_height - name_metrics.height()) / 2;
+    for (std::size_t side = 0; side != sides && side != m_names.size(); ++side) {
+        const int half_counter = static_cast<int>(m_counters[side].size().width() / 2);
+        const int room = std::max(width / 4 - half_counter - 2 * name_gap, 0);
+        if (m_name_widths[side] != room) {
+            m_name_widths[side] = room;
+            m_name_texts[side].setText(
+                name_metrics.elidedText(m_names[side], Qt::ElideRight, room));
+            m_name_texts[side].prepare(QTransform(), name_font);
+        }
+        const int name_width = static_cast<int>(m_name_texts[side].size().width());
+        const int centre = CounterCentre(side, width);
+        const int left = side == 0 ? centre - half_counter - name_gap - name_width
+                                   : centre + half_counter + name_gap;
+        painter.setPen(m_colours[side]);
+        painter.drawStaticText(QPoint(left, name_top), m_name_texts[side]);
+    }
+
+    if (const auto banner = cue.GetBanner()) {
+        const QFont banner_font = SizedFont(painter.font(), banner_pixels);
+        const QFontMetrics metrics(banner_font);
+        QRect box(0, 0,
+                  std::min(metrics.horizontalAdvance(banner->text) + 2 * banner_padding, width),
+                  metrics.height() + banner_padding);
+        box.moveTo((width - box.width()) / 2, banner_top);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(banner_fill);
+        painter.drawRect(box);
+        painter.setFont(banner_font);
+        painter.setPen(m_colours[banner->side % sides]);
+        painter.drawText(box, Qt::AlignCenter, banner->text);
+    }
+    painter.restore();
+}
+
+} // namespace tamo::qbbl
