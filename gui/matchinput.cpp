@@ -44,7 +44,8 @@ WindowRequest MatchInput::KeyPressed(int key, std::uint64_t timestamp, bool desk
     if (key == Qt::Key_Escape) {
         return WindowRequest::close;
     }
-    if (key == Qt::Key_Pause) {
+    // P as well, for keyboards without Pause, unless a player plays with it.
+    if (key == Qt::Key_Pause || (key == Qt::Key_P && PPauses())) {
         return WindowRequest::pause;
     }
     // The press of X11's release-and-press pair takes back its release: the key stays held.
@@ -99,6 +100,9 @@ WindowRequest MatchInput::PadChanged(const PadEvent& event)
     const bool pressed = event.kind == PadEvent::Kind::pressed;
     if (event.button == PadButton::back) {
         return pressed ? WindowRequest::close : WindowRequest::none;
+    }
+    if (event.button == PadButton::start) {
+        return pressed ? WindowRequest::pause : WindowRequest::none;
     }
     const std::optional<Action> action = PadAction(event.button);
     if (!action) {

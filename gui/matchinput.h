@@ -6,6 +6,7 @@
 #include "control.h"
 #include "keybindings.h"
 
+#include <Qt>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,14 +25,15 @@ enum class WindowRequest
 {
     none,
     close, // Escape, or a pad's Back
-    pause, // the Pause key: pause, or play on
+    pause, // the Pause key, P or a pad's Start: pause, or play on
     quit,  // F2: the program ends
 };
 
 // The players' hands on a match: turns the match window's key events and the pads' buttons
 // into the presses and releases of the players' controls, and says which keys are the
-// window's own. Escape and Pause never reach the match, whatever the players bound; F2 acts as
-// bound first. A pad's A pushes, B and the right shoulder turn.
+// window's own. Escape and Pause never reach the match, whatever the players bound; P pauses
+// too unless a player's key is P; F2 acts as bound first. A pad's A pushes, B and the right
+// shoulder turn, Start pauses.
 //
 // Desktops repeat only the key pressed last, so the match repeats held controls itself and
 // every repeat the desktop sends is dropped. X11 sends its repeats as a release and a press at
@@ -49,6 +51,8 @@ public:
     void KeyReleased(int key, std::uint64_t timestamp, bool desktop_repeat);
     // A pad's button or connection changed.
     [[nodiscard]] WindowRequest PadChanged(const PadEvent& event);
+    // Whether P pauses: no player plays with it.
+    [[nodiscard]] bool PPauses() const { return m_keys.ControlsOf(Qt::Key_P).empty(); }
 
     // Before each frame: the keys let go of since the last one, with no press to take the
     // release back, are up.

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -23,16 +24,23 @@ constexpr int margin = 12;
 // Dark enough for the white text, and far from the background's near-black, so that the box
 // stands out from the arena.
 const QColor note_fill(48, 48, 48);
+// The countdown's ring starts at this share of the arena's shorter side as its radius.
+constexpr double ring_share = 0.2;
+constexpr int ring_width = 6;
 
 } // namespace
 
-void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause)
+void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause, bool p_pauses)
 {
     const QString title = QCoreApplication::translate("QtQuabbleMainDialog", "Paused");
-    const QString hint =
-        cause == PauseCause::pause_key
-            ? QCoreApplication::translate("QtQuabbleMainDialog", "Press Pause to play on")
-            : QCoreApplication::translate("QtQuabbleMainDialog", "Click the window to play on");
+    QString hint;
+    if (cause != PauseCause::pause_key) {
+        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Click the window to play on");
+    } else if (p_pauses) {
+        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Press P or Pause to play on");
+    } else {
+        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Press Pause to play on");
+    }
 
     QFont title_font = painter.font();
     title_font.setPixelSize(title_pixels);
@@ -60,6 +68,21 @@ void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause)
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, title);
     painter.setFont(hint_font);
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, hint);
+    painter.restore();
+}
+
+void DrawCountdownRing(QPainter& painter, const QRect& arena, double left)
+{
+    const double radius = std::min(arena.width(), arena.height()) * ring_share * left;
+    if (!(radius > 0.0)) {
+        return;
+    }
+    painter.save();
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, ring_width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(arena.center()) + QPointF(0.5, 0.5), radius, radius);
     painter.restore();
 }
 

@@ -10,9 +10,13 @@ class QRect;
 
 namespace tamo::qbbl {
 
-// "Paused" in a box over the middle of the arena, with how to play on. Painted, in opaque
-// colours and the painter's own coordinates, so that it reads the same on every screen depth
-// and scale.
-void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause);
+// "Paused" in a box over the middle of the arena, with how to play on (P_PAUSES: P as well as
+// Pause). Painted, in opaque colours and the painter's own coordinates, so that it reads the
+// same on every screen depth and scale.
+void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause, bool p_pauses);
+
+// The countdown after a pause: a white ring over the middle of the arena, shrinking with the
+// share of the second LEFT, gone at 0.
+void DrawCountdownRing(QPainter& painter, const QRect& arena, double left);
 
 } // namespace tamo::qbbl

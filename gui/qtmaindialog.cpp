@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <utility>
@@ -35,6 +36,8 @@ namespace {
 constexpr QRgb background_colour = 0xff010101;
 
 constexpr int countdown_ms = 1000;
+// Often enough for the ring to shrink smoothly, and apart from the frames' 20 ms.
+constexpr int ring_repaint_ms = 40;
 
 // The program's exit status when F2 ends it.
 constexpr int quit_status = 1;
@@ -86,6 +89,7 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilo
 
     connect(&m_timer, &QTimer::timeout, this, &QtMainDialog::onTimer);
     connect(&m_countdown_timer, &QTimer::timeout, this, &QtMainDialog::onCountdownTimer);
+    connect(&m_ring_timer, &QTimer::timeout, this, &QtMainDialog::onRingTimer);
     m_countdown_timer.start(countdown_ms);
 }
 
@@ -153,6 +157,8 @@ void QtMainDialog::ShowResult()
     // Nothing moves under the result, and no key reaches the match.
     m_timer.stop();
     m_countdown_timer.stop();
+    m_ring_timer.stop();
+    m_ring_shown = false;
     m_input.LetGoOfEverything();
     m_input.SetWaiting(true);
     update();
@@ -298,7 +304,10 @@ void QtMainDialog::paintEvent(QPaintEvent*)
     if (const MatchResult* result = m_ending.Result()) {
         m_result_painter.Paint(painter, rect(), *result, m_side_colours);
     } else if (const auto cause = m_pause.GetCause()) {
-        DrawPauseNote(painter, rect(), *cause);
+        DrawPauseNote(painter, rect(), *cause, m_input.PPauses());
+    } else if (m_ring_shown) {
+        const double elapsed = static_cast<double>(m_countdown_clock.elapsed());
+        DrawCountdownRing(painter, rect(), std::max(1.0 - elapsed / countdown_ms, 0.0));
     }
 }
 
@@ -347,8 +356,15 @@ void QtMainDialog::onTimer()
 void QtMainDialog::onCountdownTimer()
 {
     m_countdown_timer.stop();
+    m_ring_timer.stop();
+    m_ring_shown = false;
     m_timer.start(frame_ms);
     PlaySound(Effect::start);
+}
+
+void QtMainDialog::onRingTimer()
+{
+    update();
 }
 
 void QtMainDialog::OnPauseChange(MatchPause::Change change)
@@ -361,6 +377,8 @@ void QtMainDialog::OnPauseChange(MatchPause::Change change)
         // Nothing runs while the match waits: the last frame stays, with the note over it.
         m_timer.stop();
         m_countdown_timer.stop();
+        m_ring_timer.stop();
+        m_ring_shown = false;
         m_input.LetGoOfEverything();
         break;
     case MatchPause::Change::ended:
@@ -368,6 +386,10 @@ void QtMainDialog::OnPauseChange(MatchPause::Change change)
         // nothing runs.
         if (!m_ending.IsShowingResult()) {
             m_countdown_timer.start(countdown_ms);
+            // The arena stands still for that second: the ring says why.
+            m_countdown_clock.start();
+            m_ring_timer.start(ring_repaint_ms);
+            m_ring_shown = true;
         }
         break;
     }

@@ -19,6 +19,7 @@
 #include "sidecolours.h"
 #include "ui_qtmaindialog.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <vector>
@@ -31,9 +32,9 @@ struct PadEvent;
 // The window a match runs in: it waits a second, then advances and repaints the match every
 // 20 ms. Everything visible is painted, the counters over their halves with the players' names
 // and, for a second after each goal, the goal's cue; Escape closes it, F2 ends the program with
-// status 1, Pause pauses and resumes, every other key goes to the match. Held keys repeat on the
-// frames, each on its own (the desktop repeats only the last one). While the window is not
-// the active one the match waits; back in front, it counts down a second again.
+// status 1, Pause (or P, or a pad's Start) pauses and resumes, every other key goes to the match.
+// Held keys repeat on the frames, each on its own (the desktop repeats only the last one). While
+// the window is not the active one the match waits; back in front, it counts down a second again.
 //
 // A match with an end stops there, with the final whistle, and its result shows over the
 // arena (MatchEnding says when, MatchResult what); Escape in a match in which a goal fell shows
@@ -74,6 +75,7 @@ protected:
 private slots:
     void onTimer();
     void onCountdownTimer();
+    void onRingTimer();
 
 private:
     Ui::QtQuabbleMainDialog m_ui;
@@ -84,6 +86,11 @@ private:
     // Children of the window as well, where the tests look for a running frame timer.
     QTimer m_timer{this};
     QTimer m_countdown_timer{this};
+    // While the countdown after a pause runs, the ring that shows it is repainted on this
+    // timer; the frame timer stands still meanwhile.
+    QTimer m_ring_timer{this};
+    QElapsedTimer m_countdown_clock;
+    bool m_ring_shown = false;
     Match m_match;
     MatchPainter m_match_painter;
     PlayDevices* m_devices = nullptr;

@@ -50,6 +50,13 @@ QRect BoxOfHue(const QImage& frame, Hue hue)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+bool ShowsCountdownRing(const QImage& window)
+{
+    QRect middle(0, 0, 200, 100);
+    middle.moveCenter(window.rect().center());
+    return !ShowsPauseNote(window) && !BoxOfHue(window.copy(middle), Hue::white).isEmpty();
+}
+
 bool ShowsPauseNote(const QImage& window)
 {
     QRect middle(0, 0, 200, 100);

@@ -35,6 +35,10 @@ enum class Hue
 // the 200 x 100 pixels around the centre.
 [[nodiscard]] bool ShowsPauseNote(const QImage& window);
 
+// Whether a game window's image shows the countdown after a pause: white in the middle of the
+// arena (the ring), and no pause note.
+[[nodiscard]] bool ShowsCountdownRing(const QImage& window);
+
 // The window as painted now, in 32-bit ARGB whatever the screen's depth.
 [[nodiscard]] QImage Frame(QWidget& window);
 

@@ -101,6 +101,7 @@ private slots:
     void heldKeys_data();
     void heldKeys();
     void inactiveWindowWaits();
+    void pauseKey_data();
     void pauseKey();
 };
 
@@ -259,13 +260,15 @@ void TestHeldKeys::inactiveWindowWaits()
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
     clock.start();
-    QTRY_VERIFY(MiddleIsEmpty(Frame(window)));
+    // The note gives way to the countdown's ring, which goes once play goes on.
+    QTRY_VERIFY(ShowsCountdownRing(Frame(window)));
     QVERIFY(AnyTimerRuns(window));
     QVERIFY2(FindFrameTimer(window) == nullptr, "played on without the countdown");
     const QRect ball = BoxOfHue(Frame(window), Hue::green);
     QTRY_VERIFY_WITH_TIMEOUT(BoxOfHue(Frame(window), Hue::green) != ball, 5000);
     // The countdown is a coarse timer, which may fire up to 5 % early.
     QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(MiddleIsEmpty(Frame(window)));
 
     // D went down before the window lost the keyboard and came up elsewhere: it no longer
     // turns the red player.
@@ -273,11 +276,20 @@ void TestHeldKeys::inactiveWindowWaits()
     QCOMPARE(window.GetGame().GetPlayers()[0].GetHeading(), heading);
 }
 
+void TestHeldKeys::pauseKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Pause") << int(Qt::Key_Pause);
+    // For keyboards without Pause; no player plays with P here.
+    QTest::newRow("P") << int(Qt::Key_P);
+}
+
 // Pause stops the match until it is pressed again, whatever the window goes through
 // meanwhile; keys pressed while it waits do nothing. The desktop's repeats of Pause itself
-// toggle nothing.
+// toggle nothing. Once it is pressed again, a ring counts the second down.
 void TestHeldKeys::pauseKey()
 {
+    QFETCH(int, key);
     ShownMatch shown(MakeGame());
     QtMainDialog& window = *shown.m_window;
     QTRY_VERIFY(window.isActiveWindow());
@@ -286,12 +298,12 @@ void TestHeldKeys::pauseKey()
     QVERIFY(MiddleIsEmpty(running));
     const int heading = window.GetGame().GetPlayers()[0].GetHeading();
 
-    SendKeyPress(window, Qt::Key_Pause);
+    SendKeyPress(window, key);
     for (int i = 0; i != 3; ++i) {
-        SendKeyRelease(window, Qt::Key_Pause, Qt::NoModifier, true);
-        SendKeyPress(window, Qt::Key_Pause, Qt::NoModifier, true);
+        SendKeyRelease(window, key, Qt::NoModifier, true);
+        SendKeyPress(window, key, Qt::NoModifier, true);
     }
-    SendKeyRelease(window, Qt::Key_Pause);
+    SendKeyRelease(window, key);
     QVERIFY(!AnyTimerRuns(window));
     const QImage paused = Frame(window);
     QVERIFY(ShowsPauseNote(paused));
@@ -310,11 +322,12 @@ void TestHeldKeys::pauseKey()
     QVERIFY(!AnyTimerRuns(window));
     QCOMPARE(Frame(window), paused);
 
-    SendKeyPress(window, Qt::Key_Pause);
-    SendKeyRelease(window, Qt::Key_Pause);
-    QVERIFY(MiddleIsEmpty(Frame(window)));
+    SendKeyPress(window, key);
+    SendKeyRelease(window, key);
+    QVERIFY(ShowsCountdownRing(Frame(window)));
     QVERIFY(FindFrameTimer(window) == nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(FindFrameTimer(window) != nullptr, 5000);
+    QVERIFY(MiddleIsEmpty(Frame(window)));
     SendKeyPress(window, Qt::Key_D);
     QVERIFY(window.GetGame().GetPlayers()[0].GetHeading() != heading);
 }

@@ -139,6 +139,7 @@ private slots:
     void soundsFollowTheMatch_data();
     void soundsFollowTheMatch();
     void finalWhistle();
+    void startPausesAndPlaysOn();
     void resultByPad_data();
     void resultByPad();
 
@@ -427,6 +428,29 @@ void TestMatchDevices::finalWhistle()
     const qint64 heard = testsupport::FirstSound(samples, later);
     QVERIFY2(heard >= later && heard - later < effect_rate / 50,
              qPrintable(QStringLiteral("after %1: %2").arg(later).arg(heard)));
+}
+
+// A pad's Start pauses the match and, pressed again, plays on after the countdown's ring.
+void TestMatchDevices::startPausesAndPlaysOn()
+{
+    VirtualPad pad;
+    QTRY_VERIFY(m_devices->HasPadPlayer(0));
+    ShownMatch shown(Quiet(), *m_devices, false);
+    QtMainDialog& window = *shown.m_window;
+    QVERIFY(EndCountdown(window));
+    QVERIFY(FindFrameTimer(window) != nullptr);
+
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(SDL_CONTROLLER_BUTTON_START); }));
+    QCOMPARE(FindFrameTimer(window), nullptr);
+    QVERIFY(ShowsPauseNote(Frame(window)));
+    QVERIFY(Handed(*m_devices, [&] { pad.Release(SDL_CONTROLLER_BUTTON_START); }));
+    QVERIFY(ShowsPauseNote(Frame(window)));
+
+    QVERIFY(Handed(*m_devices, [&] { pad.Press(SDL_CONTROLLER_BUTTON_START); }));
+    QVERIFY(ShowsCountdownRing(Frame(window)));
+    QCOMPARE(FindFrameTimer(window), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(FindFrameTimer(window) != nullptr, 5000);
+    QVERIFY(!ShowsCountdownRing(Frame(window)));
 }
 
 void TestMatchDevices::resultByPad_data()

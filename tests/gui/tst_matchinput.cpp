@@ -20,6 +20,7 @@
 using namespace tamo::qbbl;
 
 Q_DECLARE_METATYPE(tamo::qbbl::WindowRequest)
+Q_DECLARE_METATYPE(tamo::qbbl::PadButton)
 
 namespace {
 
@@ -149,6 +150,8 @@ private slots:
     void held();
     void requests_data();
     void requests();
+    void padRequests_data();
+    void padRequests();
 };
 
 void TestMatchInput::held_data()
@@ -275,6 +278,13 @@ void TestMatchInput::requests_data()
     QTest::newRow("Pause bound to a push still only pauses")
         << QList<int>{Qt::Key_Pause, Qt::Key_Up} << int(Qt::Key_Pause) << false
         << WindowRequest::pause << "";
+    // For keyboards without Pause: P, unless a player plays with it.
+    QTest::newRow("P pauses") << usual << int(Qt::Key_P) << false << WindowRequest::pause << "";
+    QTest::newRow("P bound to a push pushes and pauses nothing")
+        << QList<int>{Qt::Key_P, Qt::Key_Up} << int(Qt::Key_P) << false << WindowRequest::none
+        << "0/push";
+    QTest::newRow("the desktop's repeat of P asks nothing")
+        << usual << int(Qt::Key_P) << true << WindowRequest::none << "";
     QTest::newRow("F2 quits") << usual << int(Qt::Key_F2) << false << WindowRequest::quit << "";
     QTest::newRow("F2 bound to a push pushes, then quits")
         << QList<int>{Qt::Key_F2, Qt::Key_Up} << int(Qt::Key_F2) << false << WindowRequest::quit
@@ -302,6 +312,33 @@ void TestMatchInput::requests()
     QCOMPARE(input.KeyPressed(key, 0, desktop_repeat), request);
     QCOMPARE(Acted(match, input), held);
     QCOMPARE(Held(match, input), held);
+}
+
+void TestMatchInput::padRequests_data()
+{
+    QTest::addColumn<PadButton>("button");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<WindowRequest>("request");
+
+    QTest::newRow("Start pauses") << PadButton::start << true << false << WindowRequest::pause;
+    QTest::newRow("Start plays on") << PadButton::start << true << true << WindowRequest::pause;
+    QTest::newRow("Start let go of") << PadButton::start << false << false << WindowRequest::none;
+    QTest::newRow("Back closes") << PadButton::back << true << false << WindowRequest::close;
+    QTest::newRow("A pushes") << PadButton::south << true << false << WindowRequest::none;
+}
+
+void TestMatchInput::padRequests()
+{
+    QFETCH(PadButton, button);
+    QFETCH(bool, pressed);
+    QFETCH(bool, waiting);
+    Match match = TwoPeople();
+    MatchInput input(match, KeyBindings());
+    input.SetWaiting(waiting);
+    QTEST(
+        input.PadChanged({pressed ? PadEvent::Kind::pressed : PadEvent::Kind::released, 0, button}),
+        "request");
 }
 
 QTEST_GUILESS_MAIN(TestMatchInput)
