@@ -3,11 +3,13 @@
 
 #include "choicesfile.h"
 
+#include "inireader.h"
 #include "keyname.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -76,6 +78,14 @@ constexpr Choice<Level> level_choices[] = {
     return keys;
 }
 
+// Whether QSettings writes the key as it reads: letters, digits, '_', '-', '.' and one '/'
+// between a group and its key.
+[[nodiscard]] bool IsPlainKey(const QString& key)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]+(/[A-Za-z0-9_.-]+)?$"));
+    return plain.match(key).hasMatch();
+}
+
 template <typename Value, std::size_t n>
 [[nodiscard]] QString WordOf(const Choice<Value> (&choices)[n], Value value)
 {
@@ -116,8 +126,8 @@ class Reader
     Q_DECLARE_TR_FUNCTIONS(ChoicesFile)
 
 public:
-    Reader(const QSettings& settings, const QString& path, QStringList& complaints)
-        : m_settings(settings), m_path(path), m_complaints(complaints)
+    Reader(const IniReader& file, const QString& path, QStringList& complaints)
+        : m_file(file), m_path(path), m_complaints(complaints)
     {
     }
 
@@ -176,27 +186,23 @@ private:
     std::optional<QString> Text(const char* key, bool list_allowed = false)
     {
         const QString name = QLatin1String(key);
-        if (!m_settings.contains(name)) {
+        const auto found = m_file.Values().constFind(name);
+        if (found == m_file.Values().cend()) {
             Complain(name, tr("missing"));
             return std::nullopt;
         }
-        const QVariant value = m_settings.value(name);
-        switch (value.typeId()) {
-        case QMetaType::QString:
-            return value.toString();
-        case QMetaType::QStringList:
-            if (list_allowed) {
-                return value.toStringList().join(QStringLiteral(", "));
-            }
-            Complain(name, tr("a list where one value belongs"));
-            return std::nullopt;
-        default:
+        if (!found->text) {
             Complain(name, tr("not a text value"));
             return std::nullopt;
         }
+        if (found->parts.size() != 1 && !list_allowed) {
+            Complain(name, tr("a list where one value belongs"));
+            return std::nullopt;
+        }
+        return found->parts.join(QStringLiteral(", "));
     }
 
-    const QSettings& m_settings;
+    const IniReader& m_file;
     const QString& m_path;
     QStringList& m_complaints;
 };
@@ -257,17 +263,19 @@ ChoicesFile::Reading ChoicesFile::Read() const
                                   .arg(every_default);
         return reading;
     }
-    if (QFile probe(m_path); !probe.open(QIODevice::ReadOnly)) {
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
         reading.complaints
-            << tr("%1: cannot be read (%2); %3").arg(m_path, probe.errorString(), every_default);
+            << tr("%1: cannot be read (%2); %3").arg(m_path, file.errorString(), every_default);
         return reading;
     }
-
-    const QSettings settings(m_path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError) {
-        reading.complaints << tr("%1: damaged lines are passed over").arg(m_path);
+    // Read no further than the largest file, whatever the size said a moment ago.
+    const IniReader ini(file.read(largest_file));
+    if (ini.DamagedLines() > 0) {
+        reading.complaints
+            << tr("%1: %n damaged line(s) passed over", nullptr, ini.DamagedLines()).arg(m_path);
     }
-    Reader reader(settings, m_path, reading.complaints);
+    Reader reader(ini, m_path, reading.complaints);
     KeptChoices& choices = reading.choices;
     ArenaChoices& arena = choices.arena;
     reader.Word(key_screen, screen_size_choices, arena.screen_size);
@@ -305,13 +313,15 @@ QString ChoicesFile::Write(const KeptChoices& choices) const
     scratch.close();
     {
         QSettings out(scratch.fileName(), QSettings::IniFormat);
-        // The keys of other versions stay, as long as the old file can be read at all.
-        if (info.isFile() && info.size() <= largest_file) {
-            const QSettings old(m_path, QSettings::IniFormat);
+        // The text values of other versions' keys stay, as long as the old file can be read.
+        if (QFile old(m_path); info.isFile() && old.open(QIODevice::ReadOnly)) {
             const QStringList known = KnownKeys();
-            for (const QString& key : old.allKeys()) {
-                if (!known.contains(key)) {
-                    out.setValue(key, old.value(key));
+            const IniReader ini(old.read(largest_file));
+            for (auto value = ini.Values().cbegin(); value != ini.Values().cend(); ++value) {
+                if (!known.contains(value.key()) && value->text && IsPlainKey(value.key())) {
+                    out.setValue(value.key(), value->parts.size() == 1
+                                                  ? QVariant(value->parts.first())
+                                                  : QVariant(value->parts));
                 }
             }
         }

@@ -218,6 +218,9 @@ void TestChoicesFile::roundTrip_data()
     KeptChoices empty_names;
     empty_names.controls.names = {"", std::string(ChoicesFile::longest_name, 'x')};
     QTest::newRow("names empty and longest") << empty_names;
+    KeptChoices control_names;
+    control_names.controls.names = {std::string("\0\0A\x7f", 4) + "\t@", "@String(x)"};
+    QTest::newRow("names of control characters and @") << control_names;
     KeptChoices keys;
     keys.controls.keys_accel = {Qt::Key_1, Qt::Key_Comma};
     keys.controls.keys_turn = {Qt::Key_Space, Qt::Key_Plus};
@@ -260,11 +263,12 @@ void TestChoicesFile::damaged_data()
                              << QStringList{QStringLiteral("a folder")};
     QTest::newRow("a complete file") << bytes << full_file << full << QStringList();
     QTest::newRow("empty") << bytes << QByteArray() << defaults << every_key;
-    QTest::newRow("binary garbage") << bytes << Garbage() << defaults << every_key;
+    const QStringList damaged{QStringLiteral("damaged line")};
+    QTest::newRow("binary garbage") << bytes << Garbage() << defaults << every_key + damaged;
     QTest::newRow("a foreign file")
         << bytes << QByteArray("[General]\nwidth=3\nfoo=bar\n") << defaults << every_key;
     QTest::newRow("not an INI file")
-        << bytes << QByteArray("{\"arena\": {\"balls\": 2}}\n") << defaults << every_key;
+        << bytes << QByteArray("{\"arena\": {\"balls\": 2}}\n") << defaults << every_key + damaged;
 
     // Cut within the players' group: what comes before stays.
     const QByteArray cut = full_file.left(full_file.indexOf("red_level=") + 5);
@@ -273,7 +277,8 @@ void TestChoicesFile::damaged_data()
     arena_only.players[0].computer = true;
     QTest::newRow("truncated") << bytes << cut << arena_only
                                << every_key.mid(
-                                      every_key.indexOf(QStringLiteral("players/red_level")));
+                                      every_key.indexOf(QStringLiteral("players/red_level"))) +
+                                      damaged;
 
     KeptChoices no_balls = full;
     no_balls.arena.balls = defaults.arena.balls;
@@ -284,6 +289,13 @@ void TestChoicesFile::damaged_data()
     QTest::newRow("a number for a word")
         << bytes << FullFileWith("balls=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2)") << no_balls
         << QStringList{QStringLiteral("arena/balls")};
+    // QSettings would build a pixmap of these bytes, and end a program without a display.
+    const QByteArray picture = "@Variant(\\0\\0\\x10\\x1\\0\\0\\0\\0)";
+    QTest::newRow("a picture for a word") << bytes << FullFileWith("balls=" + picture) << no_balls
+                                          << QStringList{QStringLiteral("arena/balls")};
+    QTest::newRow("a picture under another key")
+        << bytes << full_file + "[arena]\nwallpaper=" + picture + "\n"
+        << full << QStringList();
     QTest::newRow("a list for a word") << bytes << FullFileWith("balls=1, 2") << no_balls
                                        << QStringList{QStringLiteral("arena/balls")};
     KeptChoices no_match = full;
@@ -384,7 +396,9 @@ void TestChoicesFile::keepsOtherKeys()
 {
     const QTemporaryDir root;
     const QString path =
-        Prepare(root, Setup::bytes, "[net]\naddress=::1\n[arena]\nballs=7\ncolour=green\n");
+        Prepare(root, Setup::bytes,
+                "[net]\naddress=::1\nname=\"a, \\\"b\\\"\"\nwallpaper=@Variant(\\0)\n"
+                "[arena]\nballs=7\ncolour=green\n");
     const ChoicesFile file(path);
     QCOMPARE(file.Write(FullFileChoices()), QString());
 
@@ -394,7 +408,9 @@ void TestChoicesFile::keepsOtherKeys()
     const QString text = ReadAll(path);
     QVERIFY2(text.contains(QStringLiteral("address=::1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("colour=green")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("name=\"a, \\\"b\\\"\"")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("balls=7")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("wallpaper")), qPrintable(text));
 }
 
 void TestChoicesFile::failedWrite_data()
