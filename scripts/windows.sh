@@ -46,6 +46,12 @@ mingw=x86_64-w64-mingw32
 # The "windows" preset of CMakePresets.json, in build-windows/build, against that Qt and SDL. It
 # links with -static: libstdc++, libgcc and winpthread go into the program as well, not beside
 # it.
+# A build tree configured against another cached Qt (its options changed) keeps that Qt's paths
+# in its cache: start it afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt_prefix/" "$build/CMakeCache.txt"; then
+    echo "windows: $build was configured against another Qt; configuring it afresh"
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 QUABBLE_WINDOWS_PREFIX="$qt_prefix;$sdl_prefix" cmake --preset windows
 cmake --build --preset windows --parallel "$(nproc)"
 
@@ -92,7 +98,7 @@ cat >"$stage/qt-licenses/README.txt" <<EOF
 Qt in quabble.exe
 =================
 
-quabble.exe holds parts of Qt $(cut -d+ -f1 <<<"$debian_version") (Core, Gui, Widgets, the
+quabble.exe holds parts of Qt $(cut -d+ -f1 <<<"$debian_version") (Core, Gui, Widgets, Network, the
 windows platform plugin and the Windows styles), linked in statically, with the copies of
 zlib, libpng, FreeType, HarfBuzz, PCRE2 and double-conversion that Qt bundles.
 
