@@ -8,6 +8,8 @@
 # Reads FILE and sets, in the caller's scope:
 #   QUABBLE_NEWEST_VERSION   the version of the newest release, the one being built
 #   QUABBLE_HISTORY_CXX      the about box's lines, as C++ string literals, oldest first
+#   QUABBLE_RELEASES_CXX     the same as { date, version, text } initialisers, the text marked
+#                            for translation (context "Releases"), oldest first
 #   QUABBLE_METAINFO_RELEASES  <release> elements of every dated release, newest first
 #   QUABBLE_RELEASES         "date|version|text" of every release, oldest first, for
 #                            quabble_debian_changelog(), with "<semicolon>" for ";"
@@ -19,6 +21,7 @@ function(quabble_read_releases file)
     string(REPLACE "\n" ";" lines "${content}")
     set(releases "")
     set(history "")
+    set(history_parts "")
     set(metainfo "")
     set(previous "")
     foreach(line IN LISTS lines)
@@ -40,6 +43,8 @@ function(quabble_read_releases file)
         list(APPEND releases "${date}|${version}|${text}")
         string(REPLACE "<semicolon>" ";" shown "${text}")
         string(APPEND history "        \"${date}: version ${version}: ${shown}\",\n")
+        string(APPEND history_parts
+            "    {\"${date}\", \"${version}\", QT_TRANSLATE_NOOP(\"Releases\", \"${shown}\")},\n")
         if(NOT date MATCHES "x")
             quabble_sentence("${text}" sentence)
             string(REPLACE "<semicolon>" ";" sentence "${sentence}")
@@ -59,6 +64,7 @@ ${metainfo}")
     endif()
     set(QUABBLE_NEWEST_VERSION ${version} PARENT_SCOPE)
     set(QUABBLE_HISTORY_CXX "${history}" PARENT_SCOPE)
+    set(QUABBLE_RELEASES_CXX "${history_parts}" PARENT_SCOPE)
     string(STRIP "${metainfo}" metainfo)
     set(QUABBLE_METAINFO_RELEASES "    ${metainfo}" PARENT_SCOPE)
     set(QUABBLE_RELEASES "${releases}" PARENT_SCOPE)

@@ -5,6 +5,7 @@
 
 #include "matchrule.h"
 #include "settings.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +64,8 @@ struct ArenaChoices
 };
 
 // One item of a row: its value, the word that names it on a command line or in a file, and the
-// text the dialog shows. The tables list the items in the dialog's order.
+// text the dialog shows, translated there in the dialog's context. The tables list the items in
+// the dialog's order.
 template <typename Value> struct Choice
 {
     Value value;
@@ -72,38 +74,43 @@ template <typename Value> struct Choice
 };
 
 inline constexpr Choice<ScreenSize> screen_size_choices[] = {
-    {ScreenSize::full_screen, "full", "Full screen"},
-    {ScreenSize::standard, "640x400", "640x400"},
+    {ScreenSize::full_screen, "full", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Full screen")},
+    {ScreenSize::standard, "640x400", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "640x400")},
 };
 inline constexpr Choice<BallCount> ball_choices[] = {
-    {BallCount::one, "1", "One"},
-    {BallCount::two, "2", "Two"},
+    {BallCount::one, "1", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "One")},
+    {BallCount::two, "2", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Two")},
 };
 inline constexpr Choice<ObstacleCount> obstacle_choices[] = {
-    {ObstacleCount::none, "0", "None"},
-    {ObstacleCount::two, "2", "Two"},
+    {ObstacleCount::none, "0", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "None")},
+    {ObstacleCount::two, "2", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Two")},
 };
 inline constexpr Choice<Formation> formation_choices[] = {
-    {Formation::line, "line", "Line"},
-    {Formation::circle_inward, "inward", "Circle, inward"},
-    {Formation::circle_outward, "outward", "Circle, outward"},
+    {Formation::line, "line", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Line")},
+    {Formation::circle_inward, "inward",
+     QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Circle, inward")},
+    {Formation::circle_outward, "outward",
+     QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Circle, outward")},
 };
 inline constexpr Choice<Friction> friction_choices[] = {
-    {Friction::none, "none", "None"},
-    {Friction::low, "low", "Low"},
-    {Friction::medium, "medium", "Medium"},
+    {Friction::none, "none", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "None")},
+    {Friction::low, "low", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Low")},
+    {Friction::medium, "medium", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Medium")},
 };
 inline constexpr Choice<SoundMode> sound_choices[] = {
-    {SoundMode::on, "on", "On"},
-    {SoundMode::off, "off", "Off"},
+    {SoundMode::on, "on", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "On")},
+    {SoundMode::off, "off", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Off")},
 };
 inline constexpr Choice<MatchLength> match_length_choices[] = {
-    {MatchLength::endless, "endless", "Endless"},
-    {MatchLength::first_to_3, "first-to-3", "First to 3"},
-    {MatchLength::first_to_5, "first-to-5", "First to 5"},
-    {MatchLength::first_to_10, "first-to-10", "First to 10"},
-    {MatchLength::minutes_3, "3-minutes", "3 minutes"},
-    {MatchLength::minutes_5, "5-minutes", "5 minutes"},
+    {MatchLength::endless, "endless", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "Endless")},
+    {MatchLength::first_to_3, "first-to-3",
+     QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "First to 3")},
+    {MatchLength::first_to_5, "first-to-5",
+     QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "First to 5")},
+    {MatchLength::first_to_10, "first-to-10",
+     QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "First to 10")},
+    {MatchLength::minutes_3, "3-minutes", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "3 minutes")},
+    {MatchLength::minutes_5, "5-minutes", QT_TRANSLATE_NOOP("QtQuabbleArenaDialog", "5 minutes")},
 };
 
 // The value a word names in a row, if any.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "translatable.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,11 +30,11 @@ using Pilots = std::vector<std::optional<Level>>;
 {
     switch (level) {
     case Level::easy:
-        return "Easy";
+        return QT_TRANSLATE_NOOP("Level", "Easy");
     case Level::normal:
-        return "Normal";
+        return QT_TRANSLATE_NOOP("Level", "Normal");
     case Level::hard:
-        return "Hard";
+        return QT_TRANSLATE_NOOP("Level", "Hard");
     }
     return {};
 }

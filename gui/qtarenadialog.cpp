@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
+#include <algorithm>
 
 namespace tamo::qbbl {
 
@@ -68,6 +69,16 @@ QtArenaDialog::QtArenaDialog(QWidget* parent) : tamo::QtHideAndShowDialog(parent
     Fill(*m_ui.box_sound, sound_choices, defaults.sound);
     Fill(*m_ui.box_match, match_length_choices, defaults.match_length);
     connect(m_ui.button_done, &QPushButton::clicked, this, &QtArenaDialog::close);
+}
+
+void QtArenaDialog::showEvent(QShowEvent* event)
+{
+    // A longer item (in another language) widens the dialog rather than being cut off: a box's
+    // minimum width from the form would otherwise hold it narrower than its items.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        box->setMinimumWidth(std::max(box->minimumWidth(), box->sizeHint().width()));
+    }
+    tamo::QtHideAndShowDialog::showEvent(event);
 }
 
 ArenaChoices QtArenaDialog::getArenaChoices() const

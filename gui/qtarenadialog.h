@@ -31,6 +31,9 @@ public:
     // Whether the next match is heard ("Sound"): on unless the player turned it off.
     [[nodiscard]] bool getSound() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::QtQuabbleArenaDialog m_ui;
 };

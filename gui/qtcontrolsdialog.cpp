@@ -8,7 +8,10 @@
 #include "keybindings.h"
 #include "qtpresskeydialog.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <algorithm>
 #include <iterator>
 
 namespace tamo::qbbl {
@@ -17,7 +20,23 @@ namespace {
 
 QString keyName(int key)
 {
-    return QKeySequence(key).toString(QKeySequence::PortableText);
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// A line edit's size hint makes room for this many 'x', plus its margins and frame.
+constexpr int line_edit_hint_letters = 17;
+// Room for the text cursor after the last letter.
+constexpr int cursor_room = 2;
+
+// Makes the line edit wide enough for its whole text, so that a default name that is longer in
+// another language shows whole.
+void FitToText(QLineEdit& edit)
+{
+    const QFontMetrics metrics = edit.fontMetrics();
+    const int frame = edit.sizeHint().width() -
+                      line_edit_hint_letters * metrics.horizontalAdvance(QLatin1Char('x'));
+    edit.setMinimumWidth(std::max(edit.minimumWidth(),
+                                  metrics.horizontalAdvance(edit.text()) + frame + cursor_room));
 }
 
 } // namespace
@@ -46,6 +65,14 @@ QtControlsDialog::QtControlsDialog(QWidget* parent) : tamo::QtHideAndShowDialog(
     }
 
     showKeys();
+}
+
+void QtControlsDialog::showEvent(QShowEvent* event)
+{
+    // Once polished, with the style sheet's font.
+    FitToText(*m_ui.edit_name1);
+    FitToText(*m_ui.edit_name2);
+    tamo::QtHideAndShowDialog::showEvent(event);
 }
 
 Controls QtControlsDialog::getControls() const

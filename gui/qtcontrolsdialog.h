@@ -26,6 +26,9 @@ public:
     // Shows these keys and names; entries past the dialog's two players are passed over.
     void setControls(const Controls& controls);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Writes the four key names onto the key buttons.
     void showKeys();

@@ -6,10 +6,12 @@
 #include "focusmark.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QSizePolicy>
 #include <iterator>
+#include <string>
 
 namespace tamo::qbbl {
 
@@ -115,13 +117,16 @@ void QtPlayersDialog::StepLevel(Choice& choice, int step)
 
 void QtPlayersDialog::ShowChoice(const Choice& choice)
 {
-    const QString type = choice.computer ? QStringLiteral("Computer") : QStringLiteral("Human");
-    choice.type_button->setIcon(SharpIcon(QStringLiteral(":/images/%1.png").arg(type),
+    const QString picture = choice.computer ? QStringLiteral("Computer") : QStringLiteral("Human");
+    choice.type_button->setIcon(SharpIcon(QStringLiteral(":/images/%1.png").arg(picture),
                                           choice.type_button->devicePixelRatio()));
+    const QString type = choice.computer
+                             ? QCoreApplication::translate("QtQuabblePlayersDialog", "Computer")
+                             : QCoreApplication::translate("QtQuabblePlayersDialog", "Human");
     choice.type_button->setToolTip(type);
     choice.type_button->setAccessibleName(type);
-    const std::string_view level = LevelName(choice.level);
-    choice.level_button->setText(QString::fromLatin1(level.data(), qsizetype(level.size())));
+    const std::string level(LevelName(choice.level));
+    choice.level_button->setText(QCoreApplication::translate("Level", level.c_str()));
     choice.level_button->setVisible(choice.computer);
 }
 

@@ -8,9 +8,11 @@
 #include "commandline.h"
 #include "qtmenudialog.h"
 #include "stylesheet.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QString>
 #include <cstdio>
 
@@ -44,6 +46,8 @@ int RunQuabble(int& argc, char** argv)
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(quabble_version));
+    // The desktop's language, before any text is made: the forms translate as they are set up.
+    const Translations translations(QLocale::system());
     // Qt's own options (-platform, -style, ...) are gone from arguments() by now.
     const CommandLineAnswer command_line =
         CommandLine::Read(QCoreApplication::arguments(), QCoreApplication::applicationName(),

@@ -6,7 +6,8 @@
 # machine needs nothing else. Each script of the project asks for the groups it uses:
 #
 #   scripts/install-deps.sh play      # build and play: compiler, CMake, Qt (X11 and Wayland), fonts,
-#                                     # SDL2 and SDL2_mixer (pads and sound)
+#                                     # SDL2 and SDL2_mixer (pads and sound), Qt's translation
+#                                     # tools and Qt's own translations
 #   scripts/install-deps.sh headless  # play without a display: Xvfb and the VNC server
 #   scripts/install-deps.sh package   # building the .deb with cpack: dpkg-shlibdeps and file
 #   scripts/install-deps.sh test      # everything ./test.sh runs: sanitizers, Xvfb, sway, valgrind, ...
@@ -20,6 +21,7 @@ set -euo pipefail
 declare -A groups
 groups[play]="build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland fonts-liberation
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsdl2-dev libsdl2-mixer-dev"
 groups[headless]="xvfb xauth x11vnc iproute2"
 groups[test]="${groups[play]} ${groups[headless]}

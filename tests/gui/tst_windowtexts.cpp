@@ -1,0 +1,421 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every window, reached from the menu as a player reaches it, in every language the game
+// speaks and in a made-up one that is longer than any: no text cut off, no mnemonic twice in a
+// window, and (in the made-up one) no text that bypassed the translation.
+
+#include "pseudotranslator.h"
+#include "qtcontrolsdialog.h"
+#include "qtmenudialog.h"
+#include "qtplayersdialog.h"
+#include "stylesheet.h"
+#include "testsupport/onscreen.h"
+#include "translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace tamo::qbbl;
+using namespace testsupport;
+
+namespace {
+
+// The made-up language's name in the rows.
+const QString pseudo = QStringLiteral("pseudo");
+
+// One window as the walk finds it, and where it was reached.
+struct Visit
+{
+    QWidget* window;
+    QString where;
+};
+
+// The texts a widget shows or says: its own text, its items, its tip and its spoken name.
+QStringList TextsOf(const QWidget& widget)
+{
+    QStringList texts{widget.toolTip(), widget.accessibleName()};
+    if (widget.isWindow()) {
+        texts << widget.windowTitle();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        texts << label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        texts << button->text();
+    } else if (const auto* box = qobject_cast<const QComboBox*>(&widget)) {
+        for (int i = 0; i < box->count(); ++i) {
+            texts << box->itemText(i);
+        }
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+        texts << group->title();
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        texts << edit->text() << edit->placeholderText();
+    } else if (const auto* edit = qobject_cast<const QTextEdit*>(&widget)) {
+        texts << edit->toPlainText();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The window and every widget of it that is on screen, the window's own widgets only.
+QList<QWidget*> ShownWidgets(QWidget& window)
+{
+    QList<QWidget*> shown{&window};
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() == &window && child->isVisible()) {
+            shown << child;
+        }
+    }
+    return shown;
+}
+
+QString Describe(const QWidget& widget, const QString& where)
+{
+    return QStringLiteral("%1: %2 \"%3\"")
+        .arg(where, QString::fromLatin1(widget.metaObject()->className()), widget.objectName());
+}
+
+// Whether the line edit shows its whole text: scrolled to its start, the last place a click
+// at its right edge can put the text cursor is after the last letter.
+bool ShowsWholeText(QLineEdit& edit)
+{
+    const int kept = edit.cursorPosition();
+    edit.setCursorPosition(0);
+    const QRect inside = edit.contentsRect();
+    const int reached = edit.cursorPositionAt({inside.right(), inside.center().y()});
+    edit.setCursorPosition(kept);
+    return reached == edit.text().size();
+}
+
+// The size a widget needs to show its text whole, or an empty size for one that shows none.
+// A combo box needs its widest item's width and one line's height.
+QSize Needed(QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        return label->wordWrap()
+                   ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                   : label->sizeHint();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text().isEmpty() ? QSize() : button->sizeHint();
+    }
+    if (qobject_cast<const QComboBox*>(&widget) != nullptr) {
+        return {widget.sizeHint().width(), widget.fontMetrics().height()};
+    }
+    return {};
+}
+
+// A text wider or taller than its widget, a widget reaching out of its window.
+QStringList Clipped(QWidget& window, const QString& where)
+{
+    QStringList faults;
+    for (QWidget* widget : ShownWidgets(window)) {
+        if (widget == &window) {
+            continue;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget);
+            edit != nullptr && !ShowsWholeText(*edit)) {
+            faults << QStringLiteral("%1 is %2 wide, too narrow for \"%3\"")
+                          .arg(Describe(*widget, where))
+                          .arg(widget->width())
+                          .arg(edit->text());
+        }
+        const QSize needed = Needed(*widget);
+        if (widget->width() < needed.width() || widget->height() < needed.height()) {
+            faults << QStringLiteral("%1 is %2x%3 but needs %4x%5")
+                          .arg(Describe(*widget, where))
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(needed.width())
+                          .arg(needed.height());
+        }
+        const QRect in_window(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (!window.rect().contains(in_window)) {
+            faults << QStringLiteral("%1 reaches out of its %2x%3 window")
+                          .arg(Describe(*widget, where))
+                          .arg(window.width())
+                          .arg(window.height());
+        }
+    }
+    return faults;
+}
+
+// The mnemonic letter of a text ("Set &arena" gives 'a'), or none.
+std::optional<QChar> MnemonicOf(const QString& text)
+{
+    QString rest = text;
+    rest.remove(QStringLiteral("&&"));
+    const qsizetype at = rest.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= rest.size()) {
+        return std::nullopt;
+    }
+    return rest.at(at + 1).toLower();
+}
+
+// Two widgets of one window answering to the same Alt+letter.
+QStringList RepeatedMnemonics(QWidget& window, const QString& where)
+{
+    QStringList faults;
+    QHash<QChar, QString> owners;
+    for (QWidget* widget : ShownWidgets(window)) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget);
+                   label != nullptr && label->buddy() != nullptr) {
+            text = label->text();
+        }
+        const std::optional<QChar> letter = MnemonicOf(text);
+        if (!letter) {
+            continue;
+        }
+        if (owners.contains(*letter)) {
+            faults << QStringLiteral("%1: Alt+%2 for both \"%3\" and \"%4\"")
+                          .arg(where, QString(*letter), owners.value(*letter), text);
+        }
+        owners.insert(*letter, text);
+    }
+    return faults;
+}
+
+// A text with words in it that did not come through the made-up language. Rich text is read
+// line by line without its tags; a web address needs no translating.
+QStringList Untranslated(QWidget& window, const QString& where)
+{
+    static const QRegularExpression line_break(QStringLiteral("<br>|<p>|</p>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+    QStringList faults;
+    for (QWidget* widget : ShownWidgets(window)) {
+        for (const QString& text : TextsOf(*widget)) {
+            QString plain = text;
+            plain.replace(line_break, QStringLiteral("\n")).remove(tag);
+            for (QString part : plain.split(QLatin1Char('\n'))) {
+                part = part.trimmed();
+                const bool translated =
+                    part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']'));
+                if (!translated && part.contains(word) &&
+                    !part.startsWith(QStringLiteral("https://"))) {
+                    faults << QStringLiteral("%1 shows \"%2\"").arg(Describe(*widget, where), part);
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// The one window on screen besides the menu, once it is there.
+QWidget* OtherWindow(const QWidget& menu, const QWidget* besides = nullptr)
+{
+    QWidget* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != &menu && window != besides) {
+            if (found != nullptr) {
+                return nullptr;
+            }
+            found = window;
+        }
+    }
+    return found;
+}
+
+QWidget* WaitForWindow(const QWidget& menu, const QWidget* besides = nullptr)
+{
+    QWidget* window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = OtherWindow(menu, besides)) != nullptr; })) {
+        return nullptr;
+    }
+    return window;
+}
+
+// The windows that open from within a window: the press-key dialog, the level buttons that
+// show for a computer player, the about box's history.
+void WalkInside(QWidget& menu, QWidget& window, const QString& where,
+                const std::function<void(const Visit&)>& look)
+{
+    if (qobject_cast<QtControlsDialog*>(&window) != nullptr) {
+        QPushButton* key = FormButton(window, QStringLiteral("button_accelerate_1"));
+        QVERIFY(key != nullptr);
+        key->click();
+        QWidget* press_key = WaitForWindow(menu, &window);
+        QVERIFY2(press_key != nullptr, "a key button opens no window");
+        look({press_key, where + QStringLiteral(" > key")});
+        press_key->close();
+        QTRY_VERIFY(window.isVisible());
+    } else if (qobject_cast<QtPlayersDialog*>(&window) != nullptr) {
+        for (const char* name : {"button_type_1", "button_type_2"}) {
+            QPushButton* type = FormButton(window, QLatin1String(name));
+            QVERIFY(type != nullptr);
+            type->click();
+        }
+        look({&window, where + QStringLiteral(" (computers)")});
+    } else if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole) {
+                button->click();
+            }
+        }
+        QTRY_VERIFY(VisibleChild<QTextEdit>(*box) != nullptr);
+        look({&window, where + QStringLiteral(" (history)")});
+    }
+}
+
+// Shows the menu and every window a player opens from it, one after the other, and hands each
+// to LOOK while it is on screen. LANGUAGE names the pictures kept of them.
+void Walk(const QString& language, const std::function<void(const Visit&)>& look)
+{
+    // Where each window's picture goes, for a person to look at: QUABBLE_WINDOW_SHOTS=DIR.
+    const QString shots = qEnvironmentVariable("QUABBLE_WINDOW_SHOTS");
+    int shot = 0;
+    const auto look_and_keep = [&](const Visit& visit) {
+        look(visit);
+        if (!shots.isEmpty()) {
+            visit.window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                          .arg(shots, language)
+                                          .arg(++shot, 2, 10, QLatin1Char('0')));
+        }
+    };
+    QtMenuDialog menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    look_and_keep({&menu, QStringLiteral("menu")});
+    for (QPushButton* button : menu.findChildren<QPushButton*>()) {
+        if (button->window() != &menu || !button->isVisible() ||
+            button->objectName() == QLatin1String("button_quit")) {
+            continue;
+        }
+        const QString where = QStringLiteral("menu > ") + button->text();
+        button->click();
+        QWidget* window = WaitForWindow(menu);
+        QVERIFY2(window != nullptr, qPrintable(where + QStringLiteral(" opens no window")));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // As the player sees it: after the layouts have settled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        look_and_keep({window, where});
+        WalkInside(menu, *window, where, look_and_keep);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        window->close();
+        QTRY_VERIFY2(menu.isVisible() && OtherWindow(menu) == nullptr, qPrintable(where));
+    }
+}
+
+// The texts of one language, installed for as long as this lives.
+class Language
+{
+public:
+    explicit Language(const QString& name)
+    {
+        if (name == pseudo) {
+            QCoreApplication::installTranslator(&m_pseudo);
+        } else {
+            m_real.emplace(QLocale(name));
+        }
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_pseudo); }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    [[nodiscard]] QString Name() const { return m_real ? m_real->Language() : pseudo; }
+
+private:
+    PseudoTranslator m_pseudo;
+    std::optional<Translations> m_real;
+};
+
+} // namespace
+
+class TestWindowTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pseudoTranslation_data();
+    void pseudoTranslation();
+    void everyWindow_data();
+    void everyWindow();
+    void everyTextTranslatable();
+};
+
+void TestWindowTexts::initTestCase()
+{
+    qApp->setStyleSheet(QString::fromLatin1(style_sheet));
+}
+
+void TestWindowTexts::pseudoTranslation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters") << QStringLiteral("Balls") << QStringLiteral("[Bállšàè]");
+    QTest::newRow("mnemonic") << QStringLiteral("Set &arena") << QStringLiteral("[Šét &aréñáàèìò]");
+    QTest::newRow("ampersand") << QStringLiteral("A && B") << QStringLiteral("[Á && Bàè]");
+    QTest::newRow("placeholders") << QStringLiteral("%1: version %L2")
+                                  << QStringLiteral("[%1: véršîõñ %L2àèìò]");
+    QTest::newRow("rich text") << QStringLiteral("<b>Quabble</b> &amp; co")
+                               << QStringLiteral("[<b>Qüábblé</b> &amp; çõàèìòù]");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestWindowTexts::pseudoTranslation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(PseudoTranslate(text), expected);
+}
+
+void TestWindowTexts::everyWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    for (const QString& language : Translations::Languages()) {
+        QTest::newRow(qPrintable(QLocale(language).nativeLanguageName())) << language;
+    }
+    QTest::newRow("made-up, 40 % longer") << pseudo;
+}
+
+void TestWindowTexts::everyWindow()
+{
+    QFETCH(QString, language);
+    const Language texts(language);
+    QCOMPARE(texts.Name(), language);
+
+    QStringList faults;
+    int windows = 0;
+    Walk(language, [&](const Visit& visit) {
+        ++windows;
+        faults << Clipped(*visit.window, visit.where)
+               << RepeatedMnemonics(*visit.window, visit.where);
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The menu, the set-up dialogs, the match and the about box at least.
+    QVERIFY2(windows > 1, "the walk saw no window besides the menu");
+}
+
+void TestWindowTexts::everyTextTranslatable()
+{
+    const Language texts(pseudo);
+    QStringList faults;
+    Walk(pseudo, [&](const Visit& visit) { faults << Untranslated(*visit.window, visit.where); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestWindowTexts)
+#include "tst_windowtexts.moc"
