@@ -187,6 +187,10 @@
         <source>5 minutes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtQuabbleControlsDialog</name>
@@ -387,6 +391,13 @@
     </message>
     <message>
         <source>moved to Qt 6 and C++20, with a test for every window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtMainDialog</name>
+    <message>
+        <source>Golden goal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
