@@ -12,7 +12,6 @@ namespace tamo::qbbl {
 
 namespace {
 
-constexpr char context[] = "GoalCue";
 // The flash is lit for this many frames, then dark for as many.
 constexpr int flash_frames = 5;
 
@@ -25,8 +24,8 @@ QString GoalCue::NameOf(std::size_t side) const
     if (side < m_names.size() && !m_names[side].trimmed().isEmpty()) {
         return m_names[side];
     }
-    return side == 0 ? QCoreApplication::translate(context, "Red")
-                     : QCoreApplication::translate(context, "Blue");
+    return side == 0 ? QCoreApplication::translate("GoalCue", "Red")
+                     : QCoreApplication::translate("GoalCue", "Blue");
 }
 
 void GoalCue::AfterFrame(const Match& match)
@@ -46,8 +45,9 @@ void GoalCue::AfterFrame(const Match& match)
             m_left[side] = frames;
             m_side = side;
             m_banner =
-                own_goal ? QCoreApplication::translate(context, "Own goal by %1").arg(NameOf(other))
-                         : QCoreApplication::translate(context, "Goal! %1").arg(NameOf(side));
+                own_goal
+                    ? QCoreApplication::translate("GoalCue", "Own goal by %1").arg(NameOf(other))
+                    : QCoreApplication::translate("GoalCue", "Goal! %1").arg(NameOf(side));
         }
     }
     // Only growing counts start a cue: another match's fewer goals start none.

@@ -15,20 +15,21 @@ namespace tamo::qbbl {
 
 namespace {
 
-constexpr char context[] = "MatchResult";
 constexpr int seconds_per_minute = 60;
 
-QString Tr(const char* text)
+// The result's texts, in the translation context "MatchResult". lupdate finds them by the
+// class's tr(); it cannot follow a context or a text held in a variable.
+struct MatchResultText
 {
-    return QCoreApplication::translate(context, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MatchResult)
+};
 
 QString NameOf(const std::vector<QString>& names, std::size_t side)
 {
     if (side < names.size() && !names[side].trimmed().isEmpty()) {
         return names[side];
     }
-    return side == 0 ? Tr("Red") : Tr("Blue");
+    return side == 0 ? MatchResultText::tr("Red") : MatchResultText::tr("Blue");
 }
 
 } // namespace
@@ -45,27 +46,32 @@ MatchResult::MatchResult(const Match& match, const std::vector<QString>& names)
         m_winner = 1;
         break;
     }
-    m_title = m_winner ? Tr("%1 wins").arg(NameOf(names, *m_winner)) : Tr("Draw");
+    m_title = m_winner ? MatchResultText::tr("%1 wins").arg(NameOf(names, *m_winner))
+                       : MatchResultText::tr("Draw");
     const auto [red, blue] = match.GetGame().GetScore();
     m_score = QStringLiteral("%1 - %2").arg(red).arg(blue);
     const MatchStats& stats = match.GetStats();
-    m_time_played = Tr("Time played %1").arg(Clock(stats.FramesPlayed()));
+    m_time_played = MatchResultText::tr("Time played %1").arg(Clock(stats.FramesPlayed()));
 
     m_headings =
-        QStringList{QString(), Tr("Goals"), Tr("Own goals"), Tr("Shots on goal"), Tr("Possession")};
+        QStringList{QString(), MatchResultText::tr("Goals"), MatchResultText::tr("Own goals"),
+                    MatchResultText::tr("Shots on goal"), MatchResultText::tr("Possession")};
     for (std::size_t side = 0; side != MatchStats::sides; ++side) {
         const PlayerStats& player = stats.Player(side);
-        m_rows.push_back(QStringList{
-            NameOf(names, side), QString::number(player.goals), QString::number(player.own_goals),
-            QString::number(player.shots), Tr("%1 %").arg(stats.PossessionPercent(side))});
+        m_rows.push_back(
+            QStringList{NameOf(names, side), QString::number(player.goals),
+                        QString::number(player.own_goals), QString::number(player.shots),
+                        MatchResultText::tr("%1 %").arg(stats.PossessionPercent(side))});
     }
 
     AddButton({ResultChoice::play_again,
-               Tr("Play again"),
+               MatchResultText::tr("Play again"),
                {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
                {PadButton::south}});
-    AddButton(
-        {ResultChoice::menu, Tr("Menu"), {Qt::Key_Escape}, {PadButton::east, PadButton::back}});
+    AddButton({ResultChoice::menu,
+               MatchResultText::tr("Menu"),
+               {Qt::Key_Escape},
+               {PadButton::east, PadButton::back}});
 }
 
 std::optional<ResultChoice> MatchResult::ChoiceOfKey(int key) const

@@ -5,400 +5,556 @@
     <name>AboutBox</name>
     <message>
         <source>About Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quabble</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quabble&lt;/b&gt; version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quabble&lt;/b&gt; Version %1</translation>
     </message>
     <message>
         <source>A multiplayer soccer/billiards game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fußball-Billard-Spiel für mehrere Spieler</translation>
     </message>
     <message>
         <source>Copyright (C) 2015-2026 The Quabble developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2015-2026 Die Quabble-Entwickler</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder neuer</translation>
     </message>
     <message>
         <source>%1: version %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Version %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>%1 is a folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner; er bleibt, wie er ist</translation>
     </message>
     <message>
         <source>cannot remove %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the default is used</source>
+        <translation>%1: %2: %3; der Standardwert gilt</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>ein Name länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a key a player can have</source>
+        <translation>%1 ist keine Taste, die ein Spieler haben kann</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a text value</source>
+        <translation>kein Textwert</translation>
+    </message>
+    <message>
+        <source>a list where one value belongs</source>
+        <translation>eine Liste, wo ein einzelner Wert hingehört</translation>
+    </message>
+    <message>
+        <source>the same key as %1</source>
+        <translation>dieselbe Taste wie %1</translation>
+    </message>
+    <message>
+        <source>every choice takes its default</source>
+        <translation>jede Einstellung nimmt ihren Standardwert</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file; %2</source>
+        <translation>%1: ein Ordner, keine Datei; %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, not read; %3</source>
+        <translation>%1: größer als %2 Byte, nicht gelesen; %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); %3</source>
+        <translation>%1: nicht lesbar (%2); %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n damaged line(s) passed over</source>
+        <translation>
+            <numerusform>%1: %n beschädigte Zeile übersprungen</numerusform>
+            <numerusform>%1: %n beschädigte Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write in %1 (%2)</source>
+        <translation>in %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot read back %1 (%2)</source>
+        <translation>%1 kann nicht zurückgelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A soccer/billiards game for two players at one keyboard or with game pads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fußball-Billard-Spiel für zwei Spieler an einer Tastatur oder mit Gamepads.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Start from the default choices and forget the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Standardeinstellungen beginnen und die gespeicherten vergessen.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1 --help« zeigt die Optionen.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument »%1«.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalCue</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Own goal by %1</source>
+        <translation>Eigentor von %1</translation>
+    </message>
+    <message>
+        <source>Goal! %1</source>
+        <translation>Tor! %1</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
+    </message>
+</context>
+<context>
+    <name>MatchResult</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Time played %1</source>
+        <translation>Spielzeit %1</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Own goals</source>
+        <translation>Eigentore</translation>
+    </message>
+    <message>
+        <source>Shots on goal</source>
+        <translation>Torschüsse</translation>
+    </message>
+    <message>
+        <source>Possession</source>
+        <translation>Ballbesitz</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleArenaDialog</name>
     <message>
         <source>Set up arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Arena einrichten</translation>
     </message>
     <message>
         <source>Screen size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmgröße</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bälle</translation>
     </message>
     <message>
         <source>Obstacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindernisse</translation>
     </message>
     <message>
         <source>Start formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Startaufstellung</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reibung</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>640x400</source>
-        <translation type="unfinished"></translation>
+        <translation>640x400</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Circle, inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis, nach innen</translation>
     </message>
     <message>
         <source>Circle, outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis, nach außen</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Gering</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Endless</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlos</translation>
     </message>
     <message>
         <source>First to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 3 Tore</translation>
     </message>
     <message>
         <source>First to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 5 Tore</translation>
     </message>
     <message>
         <source>First to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 10 Tore</translation>
     </message>
     <message>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Minuten</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleControlsDialog</name>
     <message>
         <source>Set up controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung einrichten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigen</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts drehen</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMainDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Press Pause to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause drücken zum Weiterspielen</translation>
     </message>
     <message>
         <source>Click the window to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Fenster klicken zum Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Press P or Pause to play on</source>
+        <translation>P oder Pause drücken zum Weiterspielen</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMenuDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Set &amp;controls</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;teuerung einstellen</translation>
     </message>
     <message>
         <source>Set &amp;players</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler einstellen</translation>
     </message>
     <message>
         <source>Set &amp;arena</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arena einstellen</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel starten</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Quabble</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
     <message>
         <source>Set up players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler einrichten</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige Taste drücken</translation>
     </message>
 </context>
 <context>
     <name>Releases</name>
     <message>
         <source>first sketch: two discs push a ball across a black field</source>
-        <translation type="unfinished"></translation>
+        <translation>erster Entwurf: zwei Scheiben schieben einen Ball über ein schwarzes Feld</translation>
     </message>
     <message>
         <source>goal posts, goal counters and bounces off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Torpfosten, Torzähler und Abpraller an den Wänden</translation>
     </message>
     <message>
         <source>perfectly elastic collisions between players and balls</source>
-        <translation type="unfinished"></translation>
+        <translation>vollkommen elastische Stöße zwischen Spielern und Bällen</translation>
     </message>
     <message>
         <source>set-up dialogs for the arena and the controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdialoge für die Arena und die Steuerung</translation>
     </message>
     <message>
         <source>keys are chosen by pressing them; players can be named</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten werden durch Drücken gewählt; Spieler können Namen bekommen</translation>
     </message>
     <message>
         <source>a second ball, two free obstacles and three levels of friction</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zweiter Ball, zwei freie Hindernisse und drei Reibungsstufen</translation>
     </message>
     <message>
         <source>start formations: line, circle inward and circle outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Startaufstellungen: Linie, Kreis nach innen und Kreis nach außen</translation>
     </message>
     <message>
         <source>full-screen arena; the game window centres itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Arena im Vollbild; das Spielfenster zentriert sich selbst</translation>
     </message>
     <message>
         <source>windows hand over to each other without modal loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster lösen einander ab, ohne modale Schleifen</translation>
     </message>
     <message>
         <source>one second of countdown before the balls start rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Sekunde Countdown, bevor die Bälle losrollen</translation>
     </message>
     <message>
         <source>players dialog showing both sides; Escape closes every window</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerdialog mit beiden Seiten; Escape schließt jedes Fenster</translation>
     </message>
     <message>
         <source>moved to Qt 6 and C++20, with a test for every window</source>
-        <translation type="unfinished"></translation>
+        <translation>umgestellt auf Qt 6 und C++20, mit einem Test für jedes Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>RunQuabble</name>
+    <message>
+        <source>the choices are not kept: %1</source>
+        <translation>die Einstellungen werden nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Golden Goal</translation>
     </message>
 </context>
 </TS>

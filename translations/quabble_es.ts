@@ -5,400 +5,556 @@
     <name>AboutBox</name>
     <message>
         <source>About Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quabble</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quabble&lt;/b&gt; version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quabble&lt;/b&gt; versión %1</translation>
     </message>
     <message>
         <source>A multiplayer soccer/billiards game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de fútbol y billar para varios jugadores</translation>
     </message>
     <message>
         <source>Copyright (C) 2015-2026 The Quabble developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2015-2026 Los desarrolladores de Quabble</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior</translation>
     </message>
     <message>
         <source>%1: version %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: versión %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>%1 is a folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta; se deja como está</translation>
     </message>
     <message>
         <source>cannot remove %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede eliminar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the default is used</source>
+        <translation>%1: %2: %3; se usa el valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 no es uno de %2</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>un nombre de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not a key a player can have</source>
+        <translation>%1 no es una tecla que pueda tener un jugador</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>not a text value</source>
+        <translation>no es un valor de texto</translation>
+    </message>
+    <message>
+        <source>a list where one value belongs</source>
+        <translation>una lista donde va un solo valor</translation>
+    </message>
+    <message>
+        <source>the same key as %1</source>
+        <translation>la misma tecla que %1</translation>
+    </message>
+    <message>
+        <source>every choice takes its default</source>
+        <translation>cada opción toma su valor predeterminado</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file; %2</source>
+        <translation>%1: una carpeta, no un archivo; %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, not read; %3</source>
+        <translation>%1: más de %2 bytes, no se ha leído; %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); %3</source>
+        <translation>%1: no se puede leer (%2); %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n damaged line(s) passed over</source>
+        <translation>
+            <numerusform>%1: %n línea dañada omitida</numerusform>
+            <numerusform>%1: %n líneas dañadas omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>cannot write in %1 (%2)</source>
+        <translation>no se puede escribir en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>cannot read back %1 (%2)</source>
+        <translation>no se puede volver a leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>no se puede escribir %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A soccer/billiards game for two players at one keyboard or with game pads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de fútbol y billar para dos jugadores en un mismo teclado o con mandos.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>Start from the default choices and forget the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar con las opciones predeterminadas y olvidar las guardadas.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>GoalCue</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Own goal by %1</source>
+        <translation>Gol en propia meta de %1</translation>
+    </message>
+    <message>
+        <source>Goal! %1</source>
+        <translation>¡Gol! %1</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
+    </message>
+</context>
+<context>
+    <name>MatchResult</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>Gana %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Time played %1</source>
+        <translation>Tiempo jugado %1</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Goles</translation>
+    </message>
+    <message>
+        <source>Own goals</source>
+        <translation>Goles en propia meta</translation>
+    </message>
+    <message>
+        <source>Shots on goal</source>
+        <translation>Tiros a puerta</translation>
+    </message>
+    <message>
+        <source>Possession</source>
+        <translation>Posesión</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleArenaDialog</name>
     <message>
         <source>Set up arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la arena</translation>
     </message>
     <message>
         <source>Screen size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de pantalla</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelotas</translation>
     </message>
     <message>
         <source>Obstacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculos</translation>
     </message>
     <message>
         <source>Start formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formación inicial</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozamiento</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>640x400</source>
-        <translation type="unfinished"></translation>
+        <translation>640x400</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Una</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Circle, inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo, hacia dentro</translation>
     </message>
     <message>
         <source>Circle, outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo, hacia fuera</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Endless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fin</translation>
     </message>
     <message>
         <source>First to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>A 3 goles</translation>
     </message>
     <message>
         <source>First to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>A 5 goles</translation>
     </message>
     <message>
         <source>First to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>A 10 goles</translation>
     </message>
     <message>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutos</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutos</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Partido</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleControlsDialog</name>
     <message>
         <source>Set up controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar los controles</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMainDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Press Pause to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Pausa para seguir</translation>
     </message>
     <message>
         <source>Click the window to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la ventana para seguir</translation>
+    </message>
+    <message>
+        <source>Press P or Pause to play on</source>
+        <translation>Pulse P o Pausa para seguir</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMenuDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Set &amp;controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;controles</translation>
     </message>
     <message>
         <source>Set &amp;players</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;jugadores</translation>
     </message>
     <message>
         <source>Set &amp;arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;arena</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar partida</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
     <message>
         <source>Set up players</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar los jugadores</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse una tecla</translation>
     </message>
 </context>
 <context>
     <name>Releases</name>
     <message>
         <source>first sketch: two discs push a ball across a black field</source>
-        <translation type="unfinished"></translation>
+        <translation>primer boceto: dos discos empujan una pelota por un campo negro</translation>
     </message>
     <message>
         <source>goal posts, goal counters and bounces off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>postes de portería, marcadores de goles y rebotes en las paredes</translation>
     </message>
     <message>
         <source>perfectly elastic collisions between players and balls</source>
-        <translation type="unfinished"></translation>
+        <translation>choques perfectamente elásticos entre jugadores y pelotas</translation>
     </message>
     <message>
         <source>set-up dialogs for the arena and the controls</source>
-        <translation type="unfinished"></translation>
+        <translation>diálogos de configuración de la arena y los controles</translation>
     </message>
     <message>
         <source>keys are chosen by pressing them; players can be named</source>
-        <translation type="unfinished"></translation>
+        <translation>las teclas se eligen pulsándolas; los jugadores pueden tener nombre</translation>
     </message>
     <message>
         <source>a second ball, two free obstacles and three levels of friction</source>
-        <translation type="unfinished"></translation>
+        <translation>una segunda pelota, dos obstáculos libres y tres niveles de rozamiento</translation>
     </message>
     <message>
         <source>start formations: line, circle inward and circle outward</source>
-        <translation type="unfinished"></translation>
+        <translation>formaciones iniciales: línea, círculo hacia dentro y círculo hacia fuera</translation>
     </message>
     <message>
         <source>full-screen arena; the game window centres itself</source>
-        <translation type="unfinished"></translation>
+        <translation>arena a pantalla completa; la ventana del juego se centra sola</translation>
     </message>
     <message>
         <source>windows hand over to each other without modal loops</source>
-        <translation type="unfinished"></translation>
+        <translation>las ventanas se ceden el paso sin bucles modales</translation>
     </message>
     <message>
         <source>one second of countdown before the balls start rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>un segundo de cuenta atrás antes de que las pelotas echen a rodar</translation>
     </message>
     <message>
         <source>players dialog showing both sides; Escape closes every window</source>
-        <translation type="unfinished"></translation>
+        <translation>diálogo de jugadores con ambos lados; Escape cierra todas las ventanas</translation>
     </message>
     <message>
         <source>moved to Qt 6 and C++20, with a test for every window</source>
-        <translation type="unfinished"></translation>
+        <translation>migrado a Qt 6 y C++20, con una prueba para cada ventana</translation>
+    </message>
+</context>
+<context>
+    <name>RunQuabble</name>
+    <message>
+        <source>the choices are not kept: %1</source>
+        <translation>las opciones no se guardan: %1</translation>
     </message>
 </context>
 <context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gol de oro</translation>
     </message>
 </context>
 </TS>

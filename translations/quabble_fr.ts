@@ -5,400 +5,556 @@
     <name>AboutBox</name>
     <message>
         <source>About Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quabble</translation>
     </message>
     <message>
         <source>&lt;b&gt;Quabble&lt;/b&gt; version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quabble&lt;/b&gt; version %1</translation>
     </message>
     <message>
         <source>A multiplayer soccer/billiards game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de football-billard à plusieurs</translation>
     </message>
     <message>
         <source>Copyright (C) 2015-2026 The Quabble developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2015-2026 Les développeurs de Quabble</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous GNU GPL, version 3 ou ultérieure</translation>
     </message>
     <message>
         <source>%1: version %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : version %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>ChoicesFile</name>
     <message>
         <source>%1 is a folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier ; il est laissé tel quel</translation>
     </message>
     <message>
         <source>cannot remove %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3; the default is used</source>
+        <translation>%1 : %2 : %3 ; la valeur par défaut est prise</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ne fait pas partie de %2</translation>
+    </message>
+    <message>
+        <source>a name longer than %1 characters</source>
+        <translation>un nom de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is not a key a player can have</source>
+        <translation>%1 n&apos;est pas une touche qu&apos;un joueur peut avoir</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>not a text value</source>
+        <translation>pas une valeur texte</translation>
+    </message>
+    <message>
+        <source>a list where one value belongs</source>
+        <translation>une liste là où une seule valeur est attendue</translation>
+    </message>
+    <message>
+        <source>the same key as %1</source>
+        <translation>la même touche que %1</translation>
+    </message>
+    <message>
+        <source>every choice takes its default</source>
+        <translation>chaque choix prend sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a file; %2</source>
+        <translation>%1 : un dossier, pas un fichier ; %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes, not read; %3</source>
+        <translation>%1 : plus de %2 octets, non lu ; %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2); %3</source>
+        <translation>%1 : illisible (%2) ; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n damaged line(s) passed over</source>
+        <translation>
+            <numerusform>%1 : %n ligne abîmée ignorée</numerusform>
+            <numerusform>%1 : %n lignes abîmées ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write in %1 (%2)</source>
+        <translation>impossible d&apos;écrire dans %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>cannot read back %1 (%2)</source>
+        <translation>impossible de relire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1 (%2)</source>
+        <translation>impossible d&apos;écrire %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A soccer/billiards game for two players at one keyboard or with game pads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de football-billard pour deux joueurs sur un même clavier ou avec des manettes.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Start from the default choices and forget the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir des choix par défaut et oublier ceux qui sont gardés.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « %1 --help » pour voir les options.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>GoalCue</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Own goal by %1</source>
+        <translation>But contre son camp de %1</translation>
+    </message>
+    <message>
+        <source>Goal! %1</source>
+        <translation>But&#xa0;! %1</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
+    </message>
+</context>
+<context>
+    <name>MatchResult</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gagne</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Match nul</translation>
+    </message>
+    <message>
+        <source>Time played %1</source>
+        <translation>Temps de jeu %1</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Own goals</source>
+        <translation>Buts contre son camp</translation>
+    </message>
+    <message>
+        <source>Shots on goal</source>
+        <translation>Tirs cadrés</translation>
+    </message>
+    <message>
+        <source>Possession</source>
+        <translation>Possession</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleArenaDialog</name>
     <message>
         <source>Set up arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;arène</translation>
     </message>
     <message>
         <source>Screen size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;écran</translation>
     </message>
     <message>
         <source>Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Balles</translation>
     </message>
     <message>
         <source>Obstacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstacles</translation>
     </message>
     <message>
         <source>Start formation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de départ</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Frottement</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>640x400</source>
-        <translation type="unfinished"></translation>
+        <translation>640x400</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Une</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Circle, inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle, vers l&apos;intérieur</translation>
     </message>
     <message>
         <source>Circle, outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle, vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Endless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans fin</translation>
     </message>
     <message>
         <source>First to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>En 3 buts</translation>
     </message>
     <message>
         <source>First to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>En 5 buts</translation>
     </message>
     <message>
         <source>First to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>En 10 buts</translation>
     </message>
     <message>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleControlsDialog</name>
     <message>
         <source>Set up controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des commandes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélérer</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à droite</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMainDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Press Pause to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Pause pour reprendre</translation>
     </message>
     <message>
         <source>Click the window to play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez dans la fenêtre pour reprendre</translation>
+    </message>
+    <message>
+        <source>Press P or Pause to play on</source>
+        <translation>Appuyez sur P ou Pause pour reprendre</translation>
     </message>
 </context>
 <context>
     <name>QtQuabbleMenuDialog</name>
     <message>
         <source>Quabble</source>
-        <translation type="unfinished"></translation>
+        <translation>Quabble</translation>
     </message>
     <message>
         <source>Set &amp;controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les &amp;commandes</translation>
     </message>
     <message>
         <source>Set &amp;players</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les &amp;joueurs</translation>
     </message>
     <message>
         <source>Set &amp;arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;&amp;arène</translation>
     </message>
     <message>
         <source>&amp;Start game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer la partie</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
     <message>
         <source>Set up players</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des joueurs</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche</translation>
     </message>
 </context>
 <context>
     <name>Releases</name>
     <message>
         <source>first sketch: two discs push a ball across a black field</source>
-        <translation type="unfinished"></translation>
+        <translation>première ébauche : deux disques poussent une balle sur un terrain noir</translation>
     </message>
     <message>
         <source>goal posts, goal counters and bounces off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>poteaux de but, compteurs de buts et rebonds sur les murs</translation>
     </message>
     <message>
         <source>perfectly elastic collisions between players and balls</source>
-        <translation type="unfinished"></translation>
+        <translation>collisions parfaitement élastiques entre joueurs et balles</translation>
     </message>
     <message>
         <source>set-up dialogs for the arena and the controls</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtres de réglage de l&apos;arène et des commandes</translation>
     </message>
     <message>
         <source>keys are chosen by pressing them; players can be named</source>
-        <translation type="unfinished"></translation>
+        <translation>les touches se choisissent en les pressant ; les joueurs peuvent avoir un nom</translation>
     </message>
     <message>
         <source>a second ball, two free obstacles and three levels of friction</source>
-        <translation type="unfinished"></translation>
+        <translation>une deuxième balle, deux obstacles libres et trois niveaux de frottement</translation>
     </message>
     <message>
         <source>start formations: line, circle inward and circle outward</source>
-        <translation type="unfinished"></translation>
+        <translation>formations de départ : ligne, cercle vers l&apos;intérieur et cercle vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>full-screen arena; the game window centres itself</source>
-        <translation type="unfinished"></translation>
+        <translation>arène en plein écran ; la fenêtre de jeu se centre d&apos;elle-même</translation>
     </message>
     <message>
         <source>windows hand over to each other without modal loops</source>
-        <translation type="unfinished"></translation>
+        <translation>les fenêtres se passent la main sans boucles modales</translation>
     </message>
     <message>
         <source>one second of countdown before the balls start rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>une seconde de compte à rebours avant que les balles ne roulent</translation>
     </message>
     <message>
         <source>players dialog showing both sides; Escape closes every window</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtre des joueurs montrant les deux camps ; Échap ferme toutes les fenêtres</translation>
     </message>
     <message>
         <source>moved to Qt 6 and C++20, with a test for every window</source>
-        <translation type="unfinished"></translation>
+        <translation>passage à Qt 6 et C++20, avec un test pour chaque fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>RunQuabble</name>
+    <message>
+        <source>the choices are not kept: %1</source>
+        <translation>les choix ne sont pas gardés : %1</translation>
     </message>
 </context>
 <context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
-        <translation type="unfinished"></translation>
+        <translation>But en or</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,8 @@ quabble_add_test(tst_translations
     LIBRARIES quabble_gui
     LABELS gui)
 string(JOIN " " languages ${QUABBLE_LANGUAGES})
-target_compile_definitions(tst_translations PRIVATE QUABBLE_LANGUAGES="${languages}")
+target_compile_definitions(tst_translations PRIVATE QUABBLE_LANGUAGES="${languages}"
+    QUABBLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
 quabble_add_test(tst_windowtexts
     SOURCES tst_windowtexts.cpp pseudotranslator.h pseudotranslator.cpp
     LIBRARIES quabble_gui quabble_testsupport
