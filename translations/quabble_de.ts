@@ -542,6 +542,10 @@
         <source>moved to Qt 6 and C++20, with a test for every window</source>
         <translation>umgestellt auf Qt 6 und C++20, mit einem Test für jedes Fenster</translation>
     </message>
+    <message>
+        <source>matches with an end, kept choices, three languages, a Windows installer</source>
+        <translation>Spiele mit Ende, gespeicherte Einstellungen, drei Sprachen, ein Windows-Installationsprogramm</translation>
+    </message>
 </context>
 <context>
     <name>RunQuabble</name>

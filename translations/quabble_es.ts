@@ -542,6 +542,10 @@
         <source>moved to Qt 6 and C++20, with a test for every window</source>
         <translation>migrado a Qt 6 y C++20, con una prueba para cada ventana</translation>
     </message>
+    <message>
+        <source>matches with an end, kept choices, three languages, a Windows installer</source>
+        <translation>partidos con final, opciones guardadas, tres idiomas, un instalador para Windows</translation>
+    </message>
 </context>
 <context>
     <name>RunQuabble</name>

@@ -542,6 +542,10 @@
         <source>moved to Qt 6 and C++20, with a test for every window</source>
         <translation>passage à Qt 6 et C++20, avec un test pour chaque fenêtre</translation>
     </message>
+    <message>
+        <source>matches with an end, kept choices, three languages, a Windows installer</source>
+        <translation>des parties avec une fin, des choix gardés, trois langues, un installateur pour Windows</translation>
+    </message>
 </context>
 <context>
     <name>RunQuabble</name>

@@ -100,7 +100,7 @@ void TestAbout::mainText()
     QCOMPARE(box->textFormat(), Qt::RichText);
     const QStringList lines = box->text().split(QStringLiteral("<br>"));
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], QStringLiteral("<b>Quabble</b> version 6.0"));
+    QCOMPARE(lines[0], QStringLiteral("<b>Quabble</b> version 6.1"));
     QCOMPARE(lines[1], QStringLiteral("A multiplayer soccer/billiards game"));
     QVERIFY(lines[2].contains(QStringLiteral("Copyright")));
     const QRegularExpression link(QStringLiteral("^<a href=\"(https://[^\"]+)\">([^<]+)</a>$"));
@@ -121,12 +121,13 @@ void TestAbout::history()
     const QString text = box->detailedText();
     QVERIFY(text.endsWith(QLatin1Char('\n')));
     const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.size(), 13);
 
     const QStringList versions{QStringLiteral("0.0"), QStringLiteral("1.0"), QStringLiteral("2.0"),
                                QStringLiteral("3.0"), QStringLiteral("3.1"), QStringLiteral("4.0"),
                                QStringLiteral("4.1"), QStringLiteral("4.2"), QStringLiteral("5.0"),
-                               QStringLiteral("5.1"), QStringLiteral("5.2"), QStringLiteral("6.0")};
+                               QStringLiteral("5.1"), QStringLiteral("5.2"), QStringLiteral("6.0"),
+                               QStringLiteral("6.1")};
     const QRegularExpression oldest(QStringLiteral("^(\\d{4})-xx-xx: version (\\d\\.\\d): \\S.*$"));
     const QRegularExpression dated(QStringLiteral(
         "^(\\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|3[01])): version (\\d\\.\\d): \\S.*$"));
