@@ -3,33 +3,12 @@
 
 #include "collision.h"
 
+#include "contacts.h"
 #include "sprite.h"
 
 #include <cmath>
 
 namespace tamo::qbbl {
-
-namespace {
-
-// The unit vector from one centre to another, (x, y) apart at distance d. Only + - * / and
-// sqrt: IEEE 754 rounds them exactly, so every machine gets the same bits, where sin, cos and
-// atan2 differ between C libraries and CPUs.
-struct Normal
-{
-    double x;
-    double y;
-};
-
-Normal NormalOf(double x, double y, double d)
-{
-    // Centres on top of each other: the first party goes straight up, the other straight down.
-    if (d == 0.0) {
-        return {0.0, 1.0};
-    }
-    return {x / d, y / d};
-}
-
-} // namespace
 
 double GetAngle(double dx, double dy)
 {
@@ -57,7 +36,7 @@ double SpriteMoving::GetSpeed() const
     return GetDistance(m_dx, m_dy);
 }
 
-Contact SpriteMoving::Collide(SpriteMoving& other, Arena& arena, std::size_t sub_steps)
+Contact SpriteMoving::Collide(SpriteMoving& other, Arena& arena)
 {
     const double x = other.m_x - m_x;
     const double y = other.m_y - m_y;
@@ -68,46 +47,28 @@ Contact SpriteMoving::Collide(SpriteMoving& other, Arena& arena, std::size_t sub
     }
 
     Contact contact;
-    const Normal n = NormalOf(x, y, d);
-    // Only discs that close in on each other exchange their speeds: a pair already leaving each
-    // other would be turned back into each other, again and again, and stay locked together.
-    const double closing = (m_dx - other.m_dx) * n.x + (m_dy - other.m_dy) * n.y;
-    if (closing > 0.0) {
-        // Equal masses swap the parts of their speeds along the line of the centres and keep
-        // the parts across it: each changes by the speed at which they closed in.
-        m_dx -= closing * n.x;
-        m_dy -= closing * n.y;
-        other.m_dx += closing * n.x;
-        other.m_dy += closing * n.y;
-        contact.bounced = true;
-        contact.impulse = closing;
-    }
+    // Centres on top of each other: the first party goes straight up, the other straight down.
+    const Direction n = d == 0.0 ? Direction{0.0, 1.0} : Direction{x / d, y / d};
+    // Only discs that close in on each other exchange their speeds (the frame's contacts do it
+    // the same way): a pair already leaving each other would be turned back into each other,
+    // again and again, and stay locked together.
+    contact.impulse = Exchange(*this, other, n);
+    contact.bounced = contact.impulse > 0.0;
 
-    // Half the overlap each, away from each other, for a pair already parting too: it parts
-    // discs that overlap while drifting apart slowly (or not at all) within a frame or two.
+    // Half the overlap each, away from each other, for a pair already parting too. The push
+    // goes into the speeds, so it fades with the friction like any speed.
     const double h = (r - d) * 0.5;
-    if (sub_steps == 1) {
-        // The push goes into the speeds, so it fades with the friction like any speed.
-        m_dx -= n.x * h;
-        m_dy -= n.y * h;
-        other.m_dx += n.x * h;
-        other.m_dy += n.y * h;
-    } else {
-        // In a frame of sub-steps it moves the discs instead: a push into the speeds of discs
-        // this fast would add energy with every hit, and without friction they would only get
-        // faster.
-        m_x -= n.x * h;
-        m_y -= n.y * h;
-        other.m_x += n.x * h;
-        other.m_y += n.y * h;
-    }
+    m_dx -= n.x * h;
+    m_dy -= n.y * h;
+    other.m_dx += n.x * h;
+    other.m_dy += n.y * h;
 
-    contact.first = MoveBy(arena, sub_steps);
-    contact.second = other.MoveBy(arena, sub_steps);
+    contact.first = Move(arena);
+    contact.second = other.Move(arena);
     return contact;
 }
 
-Contact SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena, std::size_t sub_steps) const
+Contact SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena) const
 {
     const double x = moving.m_x - m_x;
     const double y = moving.m_y - m_y;
@@ -116,22 +77,16 @@ Contact SpriteNonMoving::Collide(SpriteMoving& moving, Arena& arena, std::size_t
         return {};
     }
 
-    const Normal n = NormalOf(x, y, d);
-    // A sprite already on its way out is left to leave: mirroring it would send it back in,
-    // and it would stay inside, flipping back and forth.
-    const double closing = -(moving.m_dx * n.x + moving.m_dy * n.y);
-    if (!(closing > 0.0)) {
+    // A mirror at the rim: the part of the speed along the line from the obstacle changes
+    // sign, the part across it stays. A sprite already on its way out is left to leave:
+    // mirroring it would send it back in, and it would stay inside, flipping back and forth.
+    Contact contact;
+    contact.impulse = Mirror(moving, d == 0.0 ? Direction{0.0, 1.0} : Direction{x / d, y / d});
+    if (!(contact.impulse > 0.0)) {
         return {};
     }
-
-    // A mirror at the rim: the part of the speed along the line from the obstacle changes
-    // sign, the part across it stays.
-    Contact contact;
-    moving.m_dx += 2.0 * closing * n.x;
-    moving.m_dy += 2.0 * closing * n.y;
     contact.bounced = true;
-    contact.impulse = 2.0 * closing;
-    contact.first = moving.MoveBy(arena, sub_steps);
+    contact.first = moving.Move(arena);
     return contact;
 }
 

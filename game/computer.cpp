@@ -13,6 +13,8 @@
 #include "sprite.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace tamo::qbbl {
 
@@ -107,8 +109,19 @@ Hands Computer::Steer(const Game& game, const Sight& sight)
     Vec wanted = keeping.speed;
     // Then the nearest ball, pressed into the other goal, when the keeper may leave its place.
     if (GoesForBall(pitch, watch, keeping.distance, p)) {
-        const Vec shot =
-            ShotDirection(pitch, watch.nearest, watch.nearest_speed, {m_aim_offset, m_aim_turn});
+        const Vec other{sight.other.x, sight.other.y};
+        // What may pin the ball: the other player and the other balls.
+        std::array<Vec, 1 + max_balls> others{other};
+        std::size_t n_others = 1;
+        for (std::size_t i = 0; i != sight.n_balls; ++i) {
+            if (i != watch.nearest_index) {
+                others[n_others++] = {sight.balls[i].x, sight.balls[i].y};
+            }
+        }
+        const Vec shot = Unpinned(pitch, watch.nearest, watch.nearest_speed,
+                                  ShotDirection(pitch, watch.nearest, watch.nearest_speed, other,
+                                                {m_aim_offset, m_aim_turn}),
+                                  std::span<const Vec>(others.data(), n_others));
         wanted = Strike(pitch, watch.nearest, watch.nearest_speed, shot, p);
     }
     return SteerTowards(LimitSpeed(wanted, TopSpeed(skill.delay)), v, me.GetHeading());

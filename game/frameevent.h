@@ -41,6 +41,8 @@ struct FrameEvent
     // The change of the first disc's speed, in pixels per frame: along the line of the centres
     // when discs meet, across the wall for a wall; 0 for a goal.
     double impulse;
+    // When within the frame: from 0, its start, to 1, its end.
+    double at = 0.0;
 
     friend bool operator==(const FrameEvent&, const FrameEvent&) = default;
 };

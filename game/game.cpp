@@ -3,6 +3,7 @@
 
 #include "game.h"
 
+#include "contacts.h"
 #include "statehash.h"
 
 #include <algorithm>
@@ -53,79 +54,157 @@ Disc Game::MovingDisc(std::size_t index) const
     return {DiscKind::ball, index - m_players.size()};
 }
 
-void Game::Record(Disc disc, const MoveOutcome& outcome)
+void Game::Record(Disc disc, const MoveOutcome& outcome, double at)
 {
     if (outcome.wall_impulse > 0.0) {
-        m_events.push_back({FrameEvent::Kind::wall, disc, disc, outcome.wall_impulse});
+        m_events.push_back({FrameEvent::Kind::wall, disc, disc, outcome.wall_impulse, at});
     }
     if (outcome.goal == Goal::red) {
-        m_events.push_back({FrameEvent::Kind::goal_red, disc, disc, 0.0});
+        m_events.push_back({FrameEvent::Kind::goal_red, disc, disc, 0.0, at});
     } else if (outcome.goal == Goal::blue) {
-        m_events.push_back({FrameEvent::Kind::goal_blue, disc, disc, 0.0});
+        m_events.push_back({FrameEvent::Kind::goal_blue, disc, disc, 0.0, at});
     }
 }
 
-void Game::Record(FrameEvent::Kind kind, Disc first, Disc second, const Contact& contact)
+Game::NextContact Game::FindContact(double limit)
 {
-    if (contact.bounced) {
-        m_events.push_back({kind, first, second, contact.impulse});
-    }
-    // The moves after the bounce may meet walls and goals too.
-    Record(first, contact.first);
-    Record(second, contact.second);
-}
-
-std::size_t Game::SubSteps() const
-{
-    // In radii a frame, of the fastest disc.
-    double fastest = 1.0;
-    const auto consider = [&fastest](const SpriteMoving& sprite) {
-        fastest = std::max(fastest, sprite.GetSpeed() / (sprite.m_size * 0.5));
+    NextContact next;
+    next.time = limit;
+    const auto consider = [&next](double time, NextContact::Kind kind, std::size_t first,
+                                  std::size_t second) {
+        // On a tie the contact found first, in the order of the pairs below, comes first.
+        if (time < next.time || (next.kind == NextContact::Kind::none && time == next.time)) {
+            next.kind = kind;
+            next.time = time;
+            next.first = first;
+            next.second = second;
+        }
     };
-    std::for_each(m_players.begin(), m_players.end(), consider);
-    std::for_each(m_balls.begin(), m_balls.end(), consider);
-    if (!(fastest > 1.0)) {
-        return 1;
+
+    const std::size_t n = MovingCount();
+    // Every pair once, the later sprite as the first party.
+    for (std::size_t i = 0; i != n; ++i) {
+        const SpriteMoving& a = Moving(i);
+        for (std::size_t j = 0; j != i; ++j) {
+            const SpriteMoving& b = Moving(j);
+            consider(ContactTime(b.m_x - a.m_x, b.m_y - a.m_y, b.m_dx - a.m_dx, b.m_dy - a.m_dy,
+                                 (a.m_size + b.m_size) * 0.5, next.time),
+                     NextContact::Kind::discs, i, j);
+        }
     }
-    if (!(fastest < static_cast<double>(max_sub_steps))) {
-        return max_sub_steps;
+    for (std::size_t o = 0; o != m_obstacles.size(); ++o) {
+        const SpriteNonMoving& obstacle = m_obstacles[o];
+        for (std::size_t i = 0; i != n; ++i) {
+            const SpriteMoving& a = Moving(i);
+            consider(ContactTime(obstacle.m_x - a.m_x, obstacle.m_y - a.m_y, -a.m_dx, -a.m_dy,
+                                 (a.m_size + obstacle.m_size) * 0.5, next.time),
+                     NextContact::Kind::obstacle, i, o);
+        }
     }
-    return static_cast<std::size_t>(std::ceil(fastest));
+    for (std::size_t i = 0; i != n; ++i) {
+        const SpriteMoving& a = Moving(i);
+        const WallBox box = a.Walls(m_arena);
+        const double tx = WallTime(a.m_x, a.m_dx, box.x_min, box.x_max, next.time);
+        const double ty = WallTime(a.m_y, a.m_dy, box.y_min, box.y_max, next.time);
+        const double t = std::min(tx, ty);
+        if (t < next.time || (next.kind == NextContact::Kind::none && t == next.time)) {
+            next.kind = NextContact::Kind::wall;
+            next.time = t;
+            next.first = i;
+            next.second = i;
+            next.wall_x = tx == t;
+            next.wall_y = ty == t;
+        }
+    }
+    return next;
+}
+
+void Game::Advance(double part)
+{
+    for (std::size_t i = 0; i != MovingCount(); ++i) {
+        SpriteMoving& sprite = Moving(i);
+        sprite.m_x += sprite.m_dx * part;
+        sprite.m_y += sprite.m_dy * part;
+    }
+}
+
+void Game::Resolve(const NextContact& contact, double at)
+{
+    SpriteMoving& first = Moving(contact.first);
+    switch (contact.kind) {
+    case NextContact::Kind::none:
+        break;
+    case NextContact::Kind::discs: {
+        SpriteMoving& second = Moving(contact.second);
+        const double closing =
+            Exchange(first, second, DirectionOf(second.m_x - first.m_x, second.m_y - first.m_y));
+        if (closing > 0.0) {
+            m_events.push_back({FrameEvent::Kind::discs_met, MovingDisc(contact.first),
+                                MovingDisc(contact.second), closing, at});
+        }
+        break;
+    }
+    case NextContact::Kind::obstacle: {
+        const SpriteNonMoving& obstacle = m_obstacles[contact.second];
+        const double change =
+            Mirror(first, DirectionOf(first.m_x - obstacle.m_x, first.m_y - obstacle.m_y));
+        if (change > 0.0) {
+            m_events.push_back({FrameEvent::Kind::obstacle, MovingDisc(contact.first),
+                                Disc{DiscKind::obstacle, contact.second}, change, at});
+        }
+        break;
+    }
+    case NextContact::Kind::wall: {
+        // The disc is on the wall, up to rounding: put it there exactly, so that the bounce
+        // sees it.
+        const WallBox box = first.Walls(m_arena);
+        const auto onto = [](double& position, double speed, double low, double high) {
+            position = position < low || (position <= high && speed < 0.0) ? low : high;
+        };
+        if (contact.wall_x) {
+            onto(first.m_x, first.m_dx, box.x_min, box.x_max);
+        }
+        if (contact.wall_y) {
+            onto(first.m_y, first.m_dy, box.y_min, box.y_max);
+        }
+        const double dx = first.m_dx;
+        const double dy = first.m_dy;
+        WallHits hits =
+            BounceOffWalls(box, WallTest::reached, first.m_x, first.m_y, first.m_dx, first.m_dy);
+        MoveOutcome outcome;
+        outcome.wall_impulse = SpriteMoving::WallImpulse(dx, dy, first.m_dx, first.m_dy);
+        if (contact.first >= m_players.size()) {
+            // Only the side wall the ball came to scores, not one it merely lies against.
+            hits.left = hits.left && contact.wall_x;
+            hits.right = hits.right && contact.wall_x;
+            outcome.goal = SpriteBall::CountGoal(m_arena, hits, first.m_y);
+        }
+        Record(MovingDisc(contact.first), outcome, at);
+        break;
+    }
+    }
 }
 
 void Game::Tick()
 {
     m_events.clear();
-    // A disc that goes farther in a frame than its radius could pass through another one
-    // between two looks; such frames are played in sub-steps short enough for every contact
-    // to show. A frame of one step is exactly the frame described for the game.
-    const std::size_t steps = SubSteps();
-    const std::size_t n = MovingCount();
-    for (std::size_t step = 0; step != steps; ++step) {
-        for (std::size_t i = 0; i != n; ++i) {
-            Record(MovingDisc(i), Moving(i).MoveBy(m_arena, steps));
+    double now = 0.0;
+    for (std::size_t contacts = 0; contacts != max_contacts; ++contacts) {
+        const NextContact next = FindContact(std::max(0.0, 1.0 - now));
+        if (next.kind == NextContact::Kind::none) {
+            break;
         }
-
-        // Every pair once, the later sprite as the first party.
-        for (std::size_t i = 0; i != n; ++i) {
-            for (std::size_t j = 0; j != i; ++j) {
-                Record(FrameEvent::Kind::discs_met, MovingDisc(i), MovingDisc(j),
-                       Moving(i).Collide(Moving(j), m_arena, steps));
-            }
-        }
-
-        for (std::size_t o = 0; o != m_obstacles.size(); ++o) {
-            for (std::size_t i = 0; i != n; ++i) {
-                Record(FrameEvent::Kind::obstacle, MovingDisc(i), Disc{DiscKind::obstacle, o},
-                       m_obstacles[o].Collide(Moving(i), m_arena, steps));
-            }
-        }
+        Advance(next.time);
+        now += next.time;
+        Resolve(next, std::min(now, 1.0));
     }
-    // Sub-steps move without friction: the frame applies it once, as a frame of one step does.
-    if (steps != 1) {
-        for (std::size_t i = 0; i != n; ++i) {
-            Moving(i).ApplyFriction(m_arena);
-        }
+    Advance(std::max(0.0, 1.0 - now));
+
+    // The walls once more at the frame's end, for a disc that rounding left a hair beyond one
+    // (or one the bound on contacts left flying); then the friction, once a frame.
+    for (std::size_t i = 0; i != MovingCount(); ++i) {
+        Record(MovingDisc(i), Moving(i).Step(m_arena, 0.0), 1.0);
+        Moving(i).ApplyFriction(m_arena);
     }
 }
 

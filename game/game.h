@@ -23,11 +23,11 @@ namespace tamo::qbbl {
 class Game
 {
 public:
-    // Beyond a radius a sub-step times this (1,024 pixels a frame for the game's discs),
-    // contacts may be missed again. Only arenas hardly larger than the discs, where they are
-    // always inside each other and the pushes apart speed them up without end, get there;
-    // the bound keeps their frames affordable.
-    static constexpr std::size_t max_sub_steps = 64;
+    // Contacts a frame resolves at most; the rest of such a frame is flown straight, with the
+    // walls at its end. Play never gets near: a frame of random play has a handful at most.
+    // Only discs set down inside one another, as in arenas hardly larger than the discs, can
+    // meet again and again at one moment; the bound keeps their frames affordable.
+    static constexpr std::size_t max_contacts = 64;
 
     // Throws std::invalid_argument, naming what is wrong, when the first two obstacles (the
     // posts of the left goal, which bound the goal band) are missing.
@@ -39,9 +39,11 @@ public:
     Game& operator=(Game&&) = default;
     ~Game() = default;
 
-    // One frame. A frame in which some disc would go farther than its radius is played in as
-    // many sub-steps as it takes for none to (at most max_sub_steps), so that fast discs meet
-    // instead of passing through each other; the friction still applies once a frame.
+    // One frame. Every disc goes its straight line at its speed until the first contact
+    // within the frame (two discs, a disc and an obstacle, a disc and a wall), which is
+    // resolved at that moment; then on to the next, and the friction at the frame's end. So
+    // discs meet at any speed, never pass through one another and never end a frame inside
+    // one another.
     void Tick();
     // One push or one turn of the player; throws std::out_of_range for a player not in the
     // match. The match knows actions only: keys and pads are the windows' to map.
@@ -76,9 +78,27 @@ private:
     [[nodiscard]] std::size_t MovingCount() const { return m_players.size() + m_balls.size(); }
     [[nodiscard]] SpriteMoving& Moving(std::size_t index);
     [[nodiscard]] Disc MovingDisc(std::size_t index) const;
-    [[nodiscard]] std::size_t SubSteps() const;
-    void Record(Disc disc, const MoveOutcome& outcome);
-    void Record(FrameEvent::Kind kind, Disc first, Disc second, const Contact& contact);
+    // The first contact within the rest of a frame.
+    struct NextContact
+    {
+        enum class Kind
+        {
+            none,
+            discs,    // moving discs `first` and `second`
+            obstacle, // moving disc `first` and obstacle `second`
+            wall,     // moving disc `first` and the walls across x, y or both
+        };
+        Kind kind = Kind::none;
+        double time = 0.0; // from now
+        std::size_t first = 0;
+        std::size_t second = 0;
+        bool wall_x = false;
+        bool wall_y = false;
+    };
+    [[nodiscard]] NextContact FindContact(double limit);
+    void Advance(double part);
+    void Resolve(const NextContact& contact, double at);
+    void Record(Disc disc, const MoveOutcome& outcome, double at);
 
     std::vector<SpritePlayer> m_players;
     std::vector<SpriteBall> m_balls;

@@ -10,23 +10,6 @@
 
 namespace tamo::qbbl {
 
-namespace {
-
-// How much a wall bounce changed a speed; 0 when the walls left it alone.
-double WallImpulse(double dx_before, double dy_before, double dx_after, double dy_after)
-{
-    if (dx_before == dx_after && dy_before == dy_after) {
-        return 0.0;
-    }
-    // Not hypot, which C libraries round differently: + - * / and sqrt give the same bits
-    // everywhere.
-    const double ddx = dx_after - dx_before;
-    const double ddy = dy_after - dy_before;
-    return std::sqrt(ddx * ddx + ddy * ddy);
-}
-
-} // namespace
-
 Sprite::Sprite(double x, double y, int size, std::uint8_t red, std::uint8_t green,
                std::uint8_t blue)
     : m_x(x), m_y(y), m_size(size), m_red(red), m_green(green), m_blue(blue)
@@ -48,18 +31,23 @@ MoveOutcome SpriteMoving::Move(Arena& arena)
     return outcome;
 }
 
-MoveOutcome SpriteMoving::MoveBy(Arena& arena, std::size_t sub_steps)
-{
-    if (sub_steps == 1) {
-        return Move(arena);
-    }
-    return Step(arena, 1.0 / static_cast<double>(sub_steps));
-}
-
 WallBox SpriteMoving::Walls(const Arena& arena) const
 {
     return {0.0, 0.0, static_cast<double>(arena.width - m_size),
             static_cast<double>(arena.height - m_size)};
+}
+
+double SpriteMoving::WallImpulse(double dx_before, double dy_before, double dx_after,
+                                 double dy_after)
+{
+    if (dx_before == dx_after && dy_before == dy_after) {
+        return 0.0;
+    }
+    // Not hypot, which C libraries round differently: + - * / and sqrt give the same bits
+    // everywhere.
+    const double ddx = dx_after - dx_before;
+    const double ddy = dy_after - dy_before;
+    return std::sqrt(ddx * ddx + ddy * ddy);
 }
 
 void SpriteMoving::ApplyFriction(const Arena& arena)
@@ -88,17 +76,25 @@ MoveOutcome SpriteBall::Step(Arena& arena, double part)
     // leaves through a corner never scores.
     const double y = m_y;
     const WallHits hits = BounceOffWalls(Walls(arena), WallTest::beyond, m_x, m_y, m_dx, m_dy);
-    if (arena.goal_top < y && y < arena.goal_bottom) {
-        if (hits.left) {
-            ++arena.goals_left;
-            outcome.goal = Goal::blue;
-        } else if (hits.right) {
-            ++arena.goals_right;
-            outcome.goal = Goal::red;
-        }
-    }
+    outcome.goal = CountGoal(arena, hits, y);
     outcome.wall_impulse = WallImpulse(dx, dy, m_dx, m_dy);
     return outcome;
+}
+
+Goal SpriteBall::CountGoal(Arena& arena, const WallHits& hits, double y)
+{
+    if (!(arena.goal_top < y && y < arena.goal_bottom)) {
+        return Goal::none;
+    }
+    if (hits.left) {
+        ++arena.goals_left;
+        return Goal::blue;
+    }
+    if (hits.right) {
+        ++arena.goals_right;
+        return Goal::red;
+    }
+    return Goal::none;
 }
 
 namespace {

@@ -72,8 +72,8 @@ struct SpriteNonMoving : Sprite
     using Sprite::Sprite;
 
     // Mirrors the part of the moving sprite's speed along the line from this obstacle to it,
-    // then moves it once more (see SpriteMoving::MoveBy). The outcome's `first` is that move.
-    Contact Collide(SpriteMoving& moving, Arena& arena, std::size_t sub_steps = 1) const;
+    // then moves it once more (see SpriteMoving::Move). The outcome's `first` is that move.
+    Contact Collide(SpriteMoving& moving, Arena& arena) const;
 };
 
 struct SpriteMoving : Sprite
@@ -86,19 +86,19 @@ struct SpriteMoving : Sprite
     virtual MoveOutcome Step(Arena& arena, double part) = 0;
     // One whole frame: Step(arena, 1), then the friction.
     MoveOutcome Move(Arena& arena);
-    // A frame split into `sub_steps` moves: one of them, without friction (the frame applies
-    // it once, at its end); for a frame of one step, Move.
-    MoveOutcome MoveBy(Arena& arena, std::size_t sub_steps);
     void ApplyFriction(const Arena& arena);
     // Where the disc's top-left corner may go in the arena.
     [[nodiscard]] WallBox Walls(const Arena& arena) const;
+    // How much a wall bounce changed a speed; 0 when the walls left it alone.
+    [[nodiscard]] static double WallImpulse(double dx_before, double dy_before, double dx_after,
+                                            double dy_after);
     virtual void SetSpeed(double dx, double dy);
 
     [[nodiscard]] double GetSpeed() const;
 
     // Elastic exchange with another moving sprite if they overlap, a push apart of half the
-    // overlap, then one more move of each (see MoveBy).
-    Contact Collide(SpriteMoving& other, Arena& arena, std::size_t sub_steps = 1);
+    // overlap, then one more move of each.
+    Contact Collide(SpriteMoving& other, Arena& arena);
 
     double m_dx = 0.0;
     double m_dy = 0.0;
@@ -111,6 +111,10 @@ struct SpriteBall : SpriteMoving
     // Also counts a goal in the arena when the ball leaves through a side wall within the
     // goal band.
     MoveOutcome Step(Arena& arena, double part) override;
+
+    // A goal when the walls the ball met include a side wall and its top edge, at that moment
+    // `y`, lay strictly within the goal band; it is counted in the arena.
+    static Goal CountGoal(Arena& arena, const WallHits& hits, double y);
 };
 
 struct SpritePlayer : SpriteMoving

@@ -40,6 +40,7 @@ BallWatch WatchBalls(const Pitch& pitch, const Computer::Sight& sight, std::size
             nearest = d;
             watch.nearest = c;
             watch.nearest_speed = s;
+            watch.nearest_index = i;
         }
         for (int t = 0; t < horizon; ++t) {
             const double before = c.x - pitch.keeper_x;

@@ -25,6 +25,7 @@ struct BallWatch
     // The nearest ball to the player, and its speed.
     Vec nearest;
     Vec nearest_speed;
+    std::size_t nearest_index = 0;
 
     [[nodiscard]] bool Coming() const { return soonest <= horizon; }
 };

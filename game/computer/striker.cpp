@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tamo::qbbl::computer {
 
@@ -16,6 +17,11 @@ namespace {
 // pixels of the way, and some to spare.
 constexpr double pixels_a_frame_home = 4.0;
 constexpr double frames_to_spare = 10.0;
+// With no friction, a ball beyond the middle that will not be back in its own half within this
+// many frames (12 s) is played where it is rather than waited for. Sooner, the computer chased
+// balls that were on their way back anyway and left its goal open: with 150 frames Easy put
+// 193 balls into its own goal in 100 matches of 3 minutes against idle, with 600 frames 22.
+constexpr double frames_worth_waiting = 600.0;
 
 // The points of the goal mouth weighed for a shot, evenly spaced between the posts, the
 // outermost this many pixels inside where a ball clears them.
@@ -55,6 +61,21 @@ constexpr double least_speed = 0.5;
 constexpr double most_speed = 6.0;
 constexpr double shortest_way = 1e-9;
 
+// A ball slower than this (pixels a frame) with the other player against its far side is
+// pinned: pressed straight on, it only squeezes between the two players, who bounce off it in
+// turn while it stays where it is.
+constexpr double pinned_speed = 0.3;
+// The other player is against it when its rim is this near the ball's and it lies within
+// 45 degrees of the shot's line beyond the ball.
+constexpr double pin_gap = 8.0;
+constexpr double cos_pin_cone = 0.7071067811865476;
+// A pinned ball is played from the side instead: its shot turned by 45 degrees (tangent 1),
+// towards the side with more room.
+constexpr double pin_turn = 1.0;
+
+// A shot straight into the other player is worth this goal less.
+constexpr double blocked_worth = 0.8;
+
 // A turned by the angle whose tangent is TANGENT (clockwise positive).
 Vec Turn(Vec a, double tangent)
 {
@@ -79,31 +100,41 @@ bool GoesForBall(const Pitch& pitch, const BallWatch& watch, double keeper_dista
     // it about and leaves our goal open.
     const double middle_x = std::abs(pitch.own_wall_x - pitch.own_half);
     bool own_half = std::abs(ball.x - pitch.own_wall_x) < pitch.own_half;
-    if (!own_half && pitch.friction < 1.0) {
-        // Unless it comes to rest there first: nobody else is going to play it.
+    if (!own_half) {
+        // Unless it comes to rest there first, or crawls so slowly that it will not be back
+        // for a long while: nobody else is going to play it. With no friction a ball knocked
+        // square by the other player can lie beyond the middle for the rest of the match.
         const double far_wall = pitch.attack_right ? pitch.width - pitch.ball_r : pitch.ball_r;
         const bool coming = speed.x * pitch.forward < 0.0;
         const double to_middle = coming
                                      ? std::abs(ball.x - middle_x)
                                      : std::abs(far_wall - ball.x) + std::abs(far_wall - middle_x);
-        const double reach = std::abs(speed.x) * pitch.friction / (1.0 - pitch.friction);
+        const double reach = pitch.friction < 1.0
+                                 ? std::abs(speed.x) * pitch.friction / (1.0 - pitch.friction)
+                                 : std::abs(speed.x) * frames_worth_waiting;
         own_half = reach < to_middle;
     }
     return own_half && (watch.soonest > back_home || (goal_side && !threat));
 }
 
-Vec ShotDirection(const Pitch& pitch, Vec ball, Vec speed, AimWander wander)
+Vec ShotDirection(const Pitch& pitch, Vec ball, Vec speed, Vec other, AimWander wander)
 {
     // The point of the goal mouth to aim at: the one from which the ball, once in, comes back
-    // to our side clear of our own goal.
+    // to our side clear of our own goal, and which the other player does not stand in the way
+    // of. With no friction a ball played into a player at rest stops dead against it.
     double aim_y = pitch.middle_y;
     double best_value = -1e9;
+    const double blocking = pitch.player_r + pitch.ball_r;
     for (int k = 0; k != aim_points; ++k) {
         const double y =
             pitch.clean_top + aim_inset +
             (pitch.clean_bottom - pitch.clean_top - 2.0 * aim_inset) * k / (aim_points - 1);
-        const Vec out = Unit(Vec{pitch.other_wall_x, y} - ball) * (Length(speed) + shot_speed_gain);
-        const double value = PathValue(pitch, ball, out);
+        const Vec line = Unit(Vec{pitch.other_wall_x, y} - ball);
+        const Vec out = line * (Length(speed) + shot_speed_gain);
+        const Vec to_other = other - ball;
+        const bool blocked =
+            Dot(to_other, line) > 0.0 && std::abs(Cross(line, to_other)) < blocking;
+        const double value = PathValue(pitch, ball, out) - (blocked ? blocked_worth : 0.0);
         if (value > best_value + better_by) {
             best_value = value;
             aim_y = y;
@@ -142,6 +173,33 @@ Vec Strike(const Pitch& pitch, Vec ball, Vec speed, Vec shot, Vec player)
     const double distance = Length(way - player);
     return speed +
            Unit(way - player) * std::min(most_speed, speed_per_pixel * distance + least_speed);
+}
+
+Vec Unpinned(const Pitch& pitch, Vec ball, Vec speed, Vec shot, std::span<const Vec> others)
+{
+    const double reach = std::max(pitch.player_r, pitch.ball_r) + pitch.ball_r + pin_gap;
+    const auto against = [&](Vec other) {
+        const Vec to_other = other - ball;
+        return Length(to_other) < reach && Dot(to_other, shot) > cos_pin_cone * Length(to_other);
+    };
+    const bool pinned =
+        Length(speed) < pinned_speed && std::any_of(others.begin(), others.end(), against);
+    if (!pinned) {
+        return shot;
+    }
+    const Vec clockwise = Turn(shot, pin_turn);
+    const Vec anticlockwise = Turn(shot, -pin_turn);
+    // Towards the side with more room, so that the ball gets away from both players rather than
+    // against a wall; downwards when both sides have as much.
+    const bool room_below = pitch.height - ball.y >= ball.y;
+    const bool clockwise_goes_down = clockwise.y > anticlockwise.y;
+    const Vec turned = room_below == clockwise_goes_down ? clockwise : anticlockwise;
+    // Still never back home: a shot turned past the widest keeps to it.
+    if (turned.x * pitch.forward >= cos_widest_shot) {
+        return turned;
+    }
+    return {pitch.forward * cos_widest_shot,
+            std::signbit(turned.y) ? -sin_widest_shot : sin_widest_shot};
 }
 
 } // namespace tamo::qbbl::computer

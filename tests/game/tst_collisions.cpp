@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "collision.h"
+#include "contacts.h"
 #include "exactcompare.h"
 #include "sprite.h"
 
@@ -44,6 +45,10 @@ private slots:
     void exchangeAtAnyAngle();
     void obstacle_data();
     void obstacle();
+    void contactTime_data();
+    void contactTime();
+    void wallTime_data();
+    void wallTime();
 };
 
 void TstCollisions::getAngle_data()
@@ -302,6 +307,81 @@ void TstCollisions::obstacle()
     QCOMPARE_NEAR(ball.m_dy, expected_speed.y(), tolerance);
     QCOMPARE_EXACT(obstacle.m_x, 100.0);
     QCOMPARE_EXACT(obstacle.m_y, 100.0);
+}
+
+void TstCollisions::contactTime_data()
+{
+    QTest::addColumn<QPointF>("offset");  // from the first disc to the second
+    QTest::addColumn<QPointF>("closing"); // the offset's change over a frame
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("expected"); // infinity: never
+
+    const double inf = never;
+    // Two discs of size 32: they touch 32 apart.
+    QTest::newRow("head-on, half way") << QPointF(40, 0) << QPointF(-16, 0) << 1.0 << 0.5;
+    QTest::newRow("exactly at the limit") << QPointF(40, 0) << QPointF(-8, 0) << 1.0 << 1.0;
+    QTest::newRow("beyond the limit") << QPointF(40, 0) << QPointF(-4, 0) << 1.0 << inf;
+    QTest::newRow("within a longer limit") << QPointF(40, 0) << QPointF(-4, 0) << 2.5 << 2.0;
+    QTest::newRow("1000 px a frame: through in a frame, met at once")
+        << QPointF(100, 0) << QPointF(-1000, 0) << 1.0 << 0.068;
+    QTest::newRow("at a slant") << QPointF(30, 40) << QPointF(-6, -8) << 2.0 << 1.8;
+    QTest::newRow("grazing: touching once") << QPointF(40, 32) << QPointF(-80, 0) << 1.0 << 0.5;
+    QTest::newRow("passing wide") << QPointF(40, 40) << QPointF(-80, 0) << 1.0 << inf;
+    QTest::newRow("touching and closing: now") << QPointF(32, 0) << QPointF(-1, 0) << 1.0 << 0.0;
+    QTest::newRow("inside and closing: now") << QPointF(20, 0) << QPointF(-1, 0) << 1.0 << 0.0;
+    QTest::newRow("inside and parting: never") << QPointF(20, 0) << QPointF(1, 0) << 1.0 << inf;
+    QTest::newRow("touching and parting") << QPointF(32, 0) << QPointF(0, 1) << 1.0 << inf;
+    QTest::newRow("moving together") << QPointF(40, 0) << QPointF(0, 0) << 1.0 << inf;
+    QTest::newRow("crossing the line, not closing")
+        << QPointF(40, 0) << QPointF(0, 100) << 1.0 << inf;
+}
+
+void TstCollisions::contactTime()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(QPointF, closing);
+    QFETCH(double, limit);
+    QFETCH(double, expected);
+
+    const double t = ContactTime(offset.x(), offset.y(), closing.x(), closing.y(), 32.0, limit);
+    if (expected == never) {
+        QCOMPARE_EXACT(t, never);
+    } else {
+        QCOMPARE_NEAR(t, expected, 1e-12);
+        if (t > 0.0) {
+            // Where they are then, they touch.
+            const double x = offset.x() + closing.x() * t;
+            const double y = offset.y() + closing.y() * t;
+            QCOMPARE_NEAR(std::sqrt(x * x + y * y), 32.0, 1e-9);
+        }
+    }
+}
+
+void TstCollisions::wallTime_data()
+{
+    QTest::addColumn<double>("position");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("expected");
+
+    // Walls at 0 and 608, a limit of one frame.
+    const double inf = never;
+    QTest::newRow("to the low wall, half way") << 4.0 << -8.0 << 0.5;
+    QTest::newRow("to the high wall, half way") << 604.0 << 8.0 << 0.5;
+    QTest::newRow("not within the frame") << 10.0 << -5.0 << inf;
+    QTest::newRow("at rest") << 300.0 << 0.0 << inf;
+    QTest::newRow("on the wall, heading out: now") << 0.0 << -1.0 << 0.0;
+    QTest::newRow("on the wall, heading in") << 0.0 << 1.0 << inf;
+    QTest::newRow("beyond, heading back: now") << -3.0 << 2.0 << 0.0;
+    QTest::newRow("beyond, at rest: now") << 612.0 << 0.0 << 0.0;
+}
+
+void TstCollisions::wallTime()
+{
+    QFETCH(double, position);
+    QFETCH(double, speed);
+    QFETCH(double, expected);
+
+    QCOMPARE_EXACT(WallTime(position, speed, 0.0, 608.0, 1.0), expected);
 }
 
 QTEST_APPLESS_MAIN(TstCollisions)

@@ -48,6 +48,8 @@ private slots:
     void onlyItsOwnControls();
     void neverFasterThanAHeldKey_data();
     void neverFasterThanAHeldKey();
+    void playsABallAtRestAnywhere_data();
+    void playsABallAtRestAnywhere();
     void peopleKeepTheirControls();
     void seedDecidesTheMatch_data();
     void seedDecidesTheMatch();
@@ -146,6 +148,46 @@ void TestComputer::neverFasterThanAHeldKey()
             }
         }
     }
+}
+
+void TestComputer::playsABallAtRestAnywhere_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<double>("friction");
+    // The ball lies at rest a quarter of the arena from the wall the computer attacks, beyond
+    // the middle; nobody else will ever play it.
+    QTest::newRow("red, no friction") << 0 << no_friction;
+    QTest::newRow("blue, no friction") << 1 << no_friction;
+    QTest::newRow("red, friction Low") << 0 << low_friction;
+    QTest::newRow("blue, friction Medium") << 1 << medium_friction;
+}
+
+void TestComputer::playsABallAtRestAnywhere()
+{
+    QFETCH(int, player);
+    QFETCH(double, friction);
+
+    ArenaSettings settings = DefaultArena();
+    settings.friction = friction;
+    std::vector<SpritePlayer> players = CreatePlayers(settings);
+    std::vector<SpriteBall> balls = CreateBalls(settings);
+    const double quarter = settings.screen_width / 4.0;
+    const bool red = player == 0;
+    balls[0].m_x = red ? 3.0 * quarter : quarter;
+    // The other player out of the way, in a corner of its own half.
+    SpritePlayer& other = players[red ? 1 : 0];
+    other.m_x = red ? settings.screen_width - other.m_size : 0.0;
+    other.m_y = 0.0;
+    const Game game(settings, players, balls, CreateObstacles(settings));
+    const Pilots pilots =
+        red ? Pilots{Level::hard, std::nullopt} : Pilots{std::nullopt, Level::hard};
+    Match match(game, pilots, 5);
+    const SpriteBall& ball = match.GetGame().GetBalls()[0];
+    const double lying_x = ball.m_x;
+    for (int frame = 0; frame != 20 * frames_per_second && ball.m_x == lying_x; ++frame) {
+        match.Frame();
+    }
+    QVERIFY2(ball.m_x != lying_x, "the computer left the ball lying beyond the middle");
 }
 
 void TestComputer::peopleKeepTheirControls()

@@ -174,7 +174,7 @@ Game Situation(const QString& name)
         return MakeGame(607, 200, 3, 0);
     }
     if (name == QLatin1String("top-left corner")) {
-        return MakeGame(1, 1, -3, -4);
+        return MakeGame(3, 4, -6, -8);
     }
     if (name == QLatin1String("beyond the wall, moving away")) {
         return MakeGame(-5, 50, 1, 0);
@@ -219,7 +219,7 @@ private slots:
     void goals();
     void pinnedFrames_data();
     void pinnedFrames();
-    void ballHitInAFrameMovesTwice();
+    void ballHitWhereItIsMet();
     void bounceInOpenField_data();
     void bounceInOpenField();
     void goalsCountedOnce_data();
@@ -233,8 +233,12 @@ private slots:
     void leavesWhatItIsInside();
     void fastDiscBounces_data();
     void fastDiscBounces();
-    void fastFrameInSubSteps_data();
-    void fastFrameInSubSteps();
+    void fastFrameMeetsTheWalls_data();
+    void fastFrameMeetsTheWalls();
+    void contactsInOneFrame_data();
+    void contactsInOneFrame();
+    void fastDiscsNeverInside_data();
+    void fastDiscsNeverInside();
 };
 
 void TstGame::construction_data()
@@ -333,7 +337,8 @@ void TstGame::matchesSideBySide()
     narrow.Tick();
     QCOMPARE(wide.GetScore(), std::make_pair(0, 1));
     QCOMPARE(narrow.GetScore(), std::make_pair(0, 0));
-    QCOMPARE_EXACT(narrow.GetBalls()[0].m_x, 288.0); // its own right wall, 320 - 32
+    // Its own right wall, 320 - 32, met half way through the frame: back 2 from there.
+    QCOMPARE_NEAR(narrow.GetBalls()[0].m_x, 286.0, 1e-12);
     QCOMPARE_EXACT(narrow.GetBalls()[0].m_dx, -2.0); // its own friction
     QCOMPARE_EXACT(wide.GetBalls()[0].m_dx, 3.0);
 
@@ -342,7 +347,7 @@ void TstGame::matchesSideBySide()
     QCOMPARE(third.GetScore(), std::make_pair(0, 0));
     QCOMPARE(wide.GetScore(), std::make_pair(0, 1));
     wide.Tick();
-    QCOMPARE_EXACT(wide.GetBalls()[0].m_x, 3.0);
+    QCOMPARE_NEAR(wide.GetBalls()[0].m_x, 5.0, 1e-12);
 }
 
 void TstGame::copyIsAnIndependentMatch()
@@ -485,26 +490,36 @@ void TstGame::pinnedFrames_data()
     // Canaries: this build's exact bits, which every machine now gives (the model uses only
     // + - * / and sqrt, without contraction). Any change to how a frame is computed changes
     // them, however small; they are then regenerated, and the invariants below say whether
-    // the change is sound. The busy match has frames in sub-steps and goals; the crowd starts
-    // with discs inside each other and parting.
+    // the change is sound. The busy match has discs faster than their radius a frame, frames
+    // of several contacts, and goals; the crowd starts with discs inside each other and
+    // parting.
     QTest::newRow("busy keys, 1000 frames")
         << QStringLiteral("busy") << 1000
-        << QList<double>{532.65997239682929,  310.47344825526534,  1.1962832516890041,
-                         -11.991240943990274, 467.79670186137366,  206.20721647251924,
-                         0.9458396258432562,  -6.0172465211727335, 229.12661850531492,
-                         188.99941042832074,  11.049869238977468,  -6.2938207159390114,
-                         467.89290983650511,  335.74018729056894,  0.60695265698839007,
-                         -32.259812709430989}
-        << 6 << 2;
-    QTest::newRow("crowd, 10 frames")
-        << QStringLiteral("crowd") << 10
-        << QList<double>{69.207367296454052,   104.56145276787541,    -1.5316317047096044,
-                         0.19055567012735894,  112.75749366464115,    98.756224078239015,
-                         -0.70568244957935089, -0.057040759102988552, 189.27541648754658,
-                         41.496394548208556,   1.4954500692227497,    -3.1337901823314929,
-                         196.82035588513293,   171.87993856275108,    1.4358007516887363,
-                         2.8308742755997156}
-        << 0 << 0;
+        << QList<double>{218.66099837868123,  298.77870444548392,  -2.3186298686437556,
+                         -1.1751498943000667, 518.18474582580632,  249.62586093042512,
+                         4.9785214054457745,  -6.9650988995891048, 596.65438989041593,
+                         366.25358992571074,  -23.881383475679531, -35.242497378650604,
+                         140.02872967567851,  140.42358863103266,  -1.3598146855777884,
+                         -7.928697251849437}
+        << 9 << 8;
+    QTest::newRow("crowd, 10 frames") << QStringLiteral("crowd") << 10
+                                      << QList<double>{93.486784400999994,
+                                                       103.2566077995,
+                                                       -0.34867844010000015,
+                                                       0.17433922005000008,
+                                                       121.7433922005,
+                                                       100,
+                                                       -0.1743392200500001,
+                                                       0,
+                                                       150,
+                                                       90.230176601499991,
+                                                       0,
+                                                       -0.52301766015000006,
+                                                       177.4710414223824,
+                                                       127.08791109302942,
+                                                       0.39995468129117656,
+                                                       0.37944418481470593}
+                                      << 0 << 0;
 }
 
 void TstGame::pinnedFrames()
@@ -532,10 +547,11 @@ void TstGame::pinnedFrames()
     QCOMPARE(game.GetScore(), std::make_pair(red_goals, blue_goals));
 }
 
-void TstGame::ballHitInAFrameMovesTwice()
+void TstGame::ballHitWhereItIsMet()
 {
-    // Red at (100, 100) moves 4 to the right and meets the ball at rest at (134, 100): the
-    // ball takes red's speed of 2 (after friction) plus a push of 1, then moves at once.
+    // Red at (100, 100) runs at 4 a frame into the ball at rest at (134, 100): they meet half
+    // way through the frame, where red hands the ball all of its speed and stops; the ball
+    // goes on for the rest of the frame. The friction halves the speeds once, at its end.
     std::vector<SpritePlayer> players = UprightPlayers();
     players[0].SetSpeed(4, 0);
     std::vector<SpriteNonMoving> posts = Posts(640, 400);
@@ -543,11 +559,13 @@ void TstGame::ballHitInAFrameMovesTwice()
     game.Tick();
 
     const SpriteBall& ball = game.GetBalls()[0];
-    QCOMPARE_NEAR(ball.m_x, 137.0, 1e-12);
-    QCOMPARE_NEAR(ball.m_dx, 1.5, 1e-12);
+    QCOMPARE_EXACT(ball.m_x, 136.0);
+    QCOMPARE_EXACT(ball.m_dx, 2.0);
     const SpritePlayer& red = game.GetPlayers()[0];
-    QCOMPARE_NEAR(red.m_x, 103.0, 1e-12);
-    QCOMPARE_NEAR(red.m_dx, -0.5, 1e-12);
+    QCOMPARE_EXACT(red.m_x, 102.0);
+    QCOMPARE_EXACT(red.m_dx, 0.0);
+    QCOMPARE(game.GetEvents().size(), 1u);
+    QCOMPARE_EXACT(game.GetEvents()[0].at, 0.5);
 }
 
 void TstGame::bounceInOpenField_data()
@@ -563,7 +581,7 @@ void TstGame::bounceInOpenField_data()
         << QStringLiteral("ball") << QPointF(3, 0) << 20.0 << QPointF(0, 0);
     QTest::newRow("glancing from below, at a slant")
         << QStringLiteral("ball") << QPointF(2.5, -1.5) << -50.0 << QPointF(0, 0);
-    QTest::newRow("fast and glancing: a frame in sub-steps")
+    QTest::newRow("fast and glancing: faster than its radius a frame")
         << QStringLiteral("ball") << QPointF(40, 0) << 15.0 << QPointF(0, 0);
     QTest::newRow("into a player at rest")
         << QStringLiteral("player") << QPointF(5, 0) << -10.0 << QPointF(0, 0);
@@ -637,7 +655,7 @@ void TstGame::bounceInOpenField()
     const auto dot = [](QPointF u, QPointF v) { return u.x() * v.x() + u.y() * v.y(); };
     const QPointF ball_after(ball.m_dx, ball.m_dy);
     QCOMPARE_NEAR(dot(ball_after, t), dot(speed, t), tolerance);
-    // All of the ball's part along the line went over, and none came back but a push apart.
+    // All of the ball's part along the line went over, and none came back.
     QVERIFY2(dot(speed, n) > 0.0, "the ball did not close in along the line it was hit on");
     QVERIFY2(
         hit_speed >= dot(speed, n) - tolerance,
@@ -764,14 +782,15 @@ void TstGame::events_data()
         << QStringLiteral("left goal") << QStringList{"wall ball0 6", "goal_blue ball0"};
     QTest::newRow("goal for red") << QStringLiteral("right goal")
                                   << QStringList{"wall ball0 6", "goal_red ball0"};
+    // Both walls half way through the frame.
     QTest::newRow("two walls at once: one bounce")
-        << QStringLiteral("top-left corner") << QStringList{"wall ball0 10"};
+        << QStringLiteral("top-left corner") << QStringList{"wall ball0 20"};
     QTest::newRow("beyond a wall, already moving away: no bounce")
         << QStringLiteral("beyond the wall, moving away") << QStringList{};
-    // Red moves to x 104 with speed 2 left after friction; the ball takes those 2.
+    // Red meets the ball half way through the frame and hands it all of its speed of 4.
     QTest::newRow("a player runs into the ball")
-        << QStringLiteral("player runs into the ball") << QStringList{"met ball0 player0 2"};
-    // Both move first, to 103 and 132; blue's speed along the line goes from -2 to 3.
+        << QStringLiteral("player runs into the ball") << QStringList{"met ball0 player0 4"};
+    // They meet at 100.6 and 132.6; blue's speed along the line goes from -2 to 3.
     QTest::newRow("two players meet head-on")
         << QStringLiteral("players meet") << QStringList{"met player1 player0 5"};
     QTest::newRow("a ball onto an obstacle: the speed across the rim turns")
@@ -818,10 +837,10 @@ void TstGame::leavesWhatItIsInside_data()
         << QPointF(0, 124) << QPointF(0, 2) << false << 3 << QPointF(0, 2);
     QTest::newRow("ball in a post, moving out at a slant")
         << QPointF(10, 122) << QPointF(1, 2) << false << 3 << QPointF(1, 2);
-    // Two balls 8 pixels into each other, parting at 1 a frame each: the push of half the
-    // overlap parts them in one frame.
+    // Two balls 8 pixels into each other, parting at 1 a frame each: they part at their own
+    // speeds, as nothing but a start can set them inside each other.
     QTest::newRow("two balls parting")
-        << QPointF(300, 200) << QPointF(-1, 0) << true << 0 << QPointF(-4, 0);
+        << QPointF(300, 200) << QPointF(-1, 0) << true << 3 << QPointF(-1, 0);
 }
 
 // A disc that is inside another and already leaving it gets out, instead of being turned back
@@ -950,7 +969,7 @@ void TstGame::fastDiscBounces()
     }
 }
 
-void TstGame::fastFrameInSubSteps_data()
+void TstGame::fastFrameMeetsTheWalls_data()
 {
     QTest::addColumn<QPointF>("position");
     QTest::addColumn<QPointF>("speed");
@@ -971,9 +990,9 @@ void TstGame::fastFrameInSubSteps_data()
         << QStringList{"wall ball0 120", "wall ball0 160"};
 }
 
-// A frame of a disc faster than its radius, played in sub-steps: the walls, the goals and the
-// friction as in a frame of one step.
-void TstGame::fastFrameInSubSteps()
+// A frame of a disc faster than its radius: the walls where it meets them, one goal, and the
+// friction once at the frame's end.
+void TstGame::fastFrameMeetsTheWalls()
 {
     QFETCH(QPointF, position);
     QFETCH(QPointF, speed);
@@ -997,6 +1016,135 @@ void TstGame::fastFrameInSubSteps()
         QCOMPARE_NEAR(ball.m_x, position.x() + speed.x(), 1e-9);
         QCOMPARE_NEAR(ball.m_y, position.y() + speed.y(), 1e-9);
     }
+}
+
+void TstGame::contactsInOneFrame_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QStringList>("expected_events"); // each with its moment in the frame
+    QTest::addColumn<QList<double>>("expected");      // x and dx of red, blue, then the balls
+
+    // On one line at y 100, no friction. Red runs into a ball that touches another: the first
+    // ball passes the speed on at once and stays.
+    QTest::newRow("a row of balls")
+        << QStringLiteral("row")
+        << QStringList{"met ball0 player0 4 at 0.5", "met ball1 ball0 4 at 0.5"}
+        << QList<double>{102, 0, 400, 0, 134, 0, 168, 4};
+    // A ball between the two players as they run at each other: three contacts in one frame.
+    QTest::newRow("a ball squeezed between the players")
+        << QStringLiteral("squeeze")
+        << QStringList{"met ball0 player0 8 at 0.5", "met ball0 player1 16 at 0.75",
+                       "met ball0 player0 8 at 1"}
+        << QList<double>{104, -8, 172, 8, 136, 0};
+}
+
+// A frame holds as many contacts as happen in it, each where it happens.
+void TstGame::contactsInOneFrame()
+{
+    QFETCH(QString, situation);
+    QFETCH(QStringList, expected_events);
+    QFETCH(QList<double>, expected);
+
+    std::vector<SpritePlayer> players = UprightPlayers();
+    std::vector<SpriteBall> balls;
+    if (situation == QLatin1String("row")) {
+        players[0].SetSpeed(4, 0);
+        balls = OneBall(134, 100, 0, 0);
+        balls.emplace_back(166, 100, 32, 0, 255, 0);
+    } else {
+        players[0].SetSpeed(8, 0);
+        players[1].m_x = 176;
+        players[1].SetSpeed(-8, 0);
+        balls = OneBall(136, 100, 0, 0);
+    }
+    Game game(MakeSettings(640, 400, 1.0), players, balls, Posts(640, 400));
+    game.Tick();
+
+    QStringList events = Describe(game.GetEvents());
+    for (qsizetype i = 0; i != events.size(); ++i) {
+        events[i] += " at " + QString::number(game.GetEvents()[static_cast<std::size_t>(i)].at);
+    }
+    QCOMPARE(events, expected_events);
+    QList<double> actual;
+    for (const SpritePlayer& player : game.GetPlayers()) {
+        actual << player.m_x << player.m_dx;
+    }
+    for (const SpriteBall& ball : game.GetBalls()) {
+        actual << ball.m_x << ball.m_dx;
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TstGame::fastDiscsNeverInside_data()
+{
+    QTest::addColumn<QPointF>("ball_speed");
+    QTest::addColumn<QPointF>("red_speed");
+    QTest::addColumn<bool>("obstacles");
+
+    // Into the goal mouth's upper post and the wall beside it, into the crowd of the two
+    // free obstacles and the other ball, and everything at once.
+    QTest::newRow("ball into the left post's corner, 500 px a frame")
+        << QPointF(-480, -140) << QPointF(0, 0) << false;
+    QTest::newRow("ball round the obstacles, 300 px a frame")
+        << QPointF(-290, 75) << QPointF(0, 0) << true;
+    QTest::newRow("ball and red, 700 and 400 px a frame")
+        << QPointF(650, -260) << QPointF(-390, 90) << true;
+    QTest::newRow("ball and red, slow") << QPointF(3, 7) << QPointF(-5, -2) << true;
+}
+
+// However fast the discs go, at no frame's end is one inside another by more than rounding,
+// and every disc stays within the walls.
+void TstGame::fastDiscsNeverInside()
+{
+    QFETCH(QPointF, ball_speed);
+    QFETCH(QPointF, red_speed);
+    QFETCH(bool, obstacles);
+
+    ArenaSettings settings = DefaultArena();
+    settings.n_balls = BallCount::two;
+    settings.n_obstacles = obstacles ? ObstacleCount::two : ObstacleCount::none;
+    settings.friction = no_friction;
+    std::vector<SpritePlayer> players = CreatePlayers(settings);
+    players[0].SetSpeed(red_speed.x(), red_speed.y());
+    std::vector<SpriteBall> balls = CreateBalls(settings);
+    balls[0].SetSpeed(ball_speed.x(), ball_speed.y());
+    Game game(settings, players, balls, CreateObstacles(settings));
+
+    constexpr double rounding = 1e-9;
+    int contacts = 0;
+    for (int frame = 1; frame <= 200; ++frame) {
+        game.Tick();
+        contacts += static_cast<int>(game.GetEvents().size());
+        std::vector<const Sprite*> discs;
+        std::vector<const SpriteMoving*> moving;
+        for (const auto& sprite : game.GetPlayers()) {
+            moving.push_back(&sprite);
+        }
+        for (const auto& sprite : game.GetBalls()) {
+            moving.push_back(&sprite);
+        }
+        for (const SpriteMoving* sprite : moving) {
+            QVERIFY(sprite->m_x >= 0.0 && sprite->m_x <= 608.0);
+            QVERIFY(sprite->m_y >= 0.0 && sprite->m_y <= 368.0);
+            discs.push_back(sprite);
+        }
+        for (const auto& obstacle : game.GetObstacles()) {
+            discs.push_back(&obstacle);
+        }
+        for (std::size_t i = 0; i != moving.size(); ++i) {
+            for (std::size_t j = i + 1; j != discs.size(); ++j) {
+                const double x = discs[j]->m_x - discs[i]->m_x;
+                const double y = discs[j]->m_y - discs[i]->m_y;
+                QVERIFY2(std::sqrt(x * x + y * y) > 32.0 - rounding,
+                         qPrintable(QStringLiteral("frame %1: discs %2 and %3 inside each other")
+                                        .arg(frame)
+                                        .arg(i)
+                                        .arg(j)));
+            }
+        }
+    }
+    // They did meet things on the way.
+    QVERIFY(contacts > 10);
 }
 
 QTEST_APPLESS_MAIN(TstGame)

@@ -242,7 +242,8 @@ void TestMatch::stats()
 // The ball changes hands: red's from red's touch until blue's, blue's after.
 void TestMatch::possession()
 {
-    // Red at 2 pixels a frame meets the ball in frame 35; the ball meets blue in frame 91.
+    // Red at 2 pixels a frame touches the ball at the very end of frame 34, and the ball, at
+    // red's 2 pixels a frame, touches blue 168 pixels on, at the end of frame 118.
     Match match(Scene({200, mouth_y, 2, 0}, {500, mouth_y, 0, 0}, {300, mouth_y, 0, 0}),
                 {std::nullopt, std::nullopt}, 1);
     const MatchStats& stats = match.GetStats();
@@ -251,22 +252,26 @@ void TestMatch::possession()
             match.Frame();
         }
     };
-    play_to(34);
+    play_to(33);
     QCOMPARE(stats.Player(0).possession_frames, 0);
     QCOMPARE(stats.PossessionPercent(0), 0);
     QCOMPARE(stats.PossessionPercent(1), 0);
 
     play_to(60);
-    QCOMPARE(stats.Player(0).possession_frames, 60 - 34);
+    QCOMPARE(stats.Player(0).possession_frames, 60 - 33);
     QCOMPARE(stats.PossessionPercent(0), 100);
     QCOMPARE(stats.PossessionPercent(1), 0);
 
+    play_to(117);
+    QCOMPARE(stats.Player(0).possession_frames, 117 - 33);
+    QCOMPARE(stats.Player(1).possession_frames, 0);
+
     play_to(150);
-    QCOMPARE(stats.Player(0).possession_frames, 90 - 34);
-    QCOMPARE(stats.Player(1).possession_frames, 150 - 90);
-    // 56 against 60 frames.
-    QCOMPARE(stats.PossessionPercent(0), 48);
-    QCOMPARE(stats.PossessionPercent(1), 52);
+    QCOMPARE(stats.Player(0).possession_frames, 117 - 33);
+    QCOMPARE(stats.Player(1).possession_frames, 150 - 117);
+    // 84 against 33 frames.
+    QCOMPARE(stats.PossessionPercent(0), 72);
+    QCOMPARE(stats.PossessionPercent(1), 28);
 }
 
 // A match that is over keeps its last frame: nothing moves, nothing is counted, nothing acts.

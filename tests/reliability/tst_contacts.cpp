@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2015-2026 The Quabble developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Random matches without friction, where discs get fast and crowd the posts: no disc may stay
-// inside another (a ball inside a post, two discs locked together) for more than a few frames.
+// Random matches without friction, where discs get fast and crowd the posts: contacts are found
+// where they happen, so no disc may end two frames in a row inside another (a ball inside a
+// post, two discs locked together).
 
 #include "arena.h"
 #include "settings.h"
@@ -16,9 +17,9 @@ using namespace tamo::qbbl;
 
 namespace {
 
-// Frames a disc may spend inside another before it counts as stuck: a push of half the
-// overlap, or a bounce followed by the disc's own speed, frees it well within this.
-constexpr long long most_frames_inside = 8;
+// Frames in a row a disc may end inside another: one, for rounding at a contact, which the
+// discs' parting undoes at once.
+constexpr long long most_frames_inside = 1;
 
 // A seeded match with a random push or turn every third frame.
 Stuck Play(BallCount balls, ObstacleCount obstacles, std::uint64_t seed, long long frames)
