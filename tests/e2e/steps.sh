@@ -19,20 +19,46 @@
 #   window_expect_placed               checks where the game window is (win_x ... win_h)
 #   window_expect_native ID            checks what the window tells the desktop about itself
 # and set red_bits, green_bits and blue_bits, the screen's bits a channel. walk.sh gives
-# binary, work, scale, start_timeout, shotreader, soundreader, fail and ok.
+# binary, work, scale, start_timeout, shotreader, soundreader, walk_language, uitext, fail and
+# ok.
 # Between steps: menu, arena and match hold the ids of those windows, win_x win_y win_w win_h
 # the game window's contents on the screen, game_pid the running program; red_start_x ...
 # blue_start_y where the match puts the discs (read_start_places, which walk.sh calls first).
 # Nothing here runs on its own.
 # shellcheck disable=SC2154,SC2034 # the variables above go between the files
 
+# --- The texts, in the walk's language ---------------------------------------------------------
+
+# walk.sh sets walk_language: "en", or a language the game speaks, whose texts uitext
+# (QUABBLE_UITEXT) reads from the game's own translations.
+said() {
+    if [ "$walk_language" = en ]; then
+        printf '%s\n' "$2"
+    else
+        "$uitext" "$walk_language" "$1" "$2" || fail "no $walk_language text for \"$2\""
+    fi
+}
+# The Alt+key of a button's text: "&Arena einstellen" gives alt+a.
+alt_key() {
+    local letter=${1#*&}
+    printf 'alt+%s\n' "${letter:0:1}" | tr '[:upper:]' '[:lower:]'
+}
+title_menu=$(said QtQuabbleMenuDialog Quabble)
+title_match=$(said QtQuabbleMainDialog Quabble)
+title_arena=$(said QtQuabbleArenaDialog "Set up arena")
+title_players=$(said QtQuabblePlayersDialog "Set up players")
+key_arena=$(alt_key "$(said QtQuabbleMenuDialog "Set &arena")")
+key_players=$(alt_key "$(said QtQuabbleMenuDialog "Set &players")")
+key_start=$(alt_key "$(said QtQuabbleMenuDialog "&Start game")")
+key_quit=$(alt_key "$(said QtQuabbleMenuDialog "&Quit")")
+
 # --- Steps ------------------------------------------------------------------------------------
 
 step_menu_appears() {
     start_game
-    menu=$(window_wait Quabble "$start_timeout") || fail "no window titled \"Quabble\" appeared"
+    menu=$(window_wait "$title_menu" "$start_timeout") || fail "no window titled \"Quabble\" appeared"
     window_expect_native "$menu"
-    ok "the menu appears with the title \"Quabble\""
+    ok "the menu appears with the title \"$title_menu\""
 }
 
 # Tab in the menu, whose first view marks no button, moves the focus to the next button and
@@ -44,16 +70,16 @@ step_tab_marks_the_focus() {
 
 step_arena_dialog_and_back() {
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_wait_gone "$menu" || fail "the menu stays on screen behind the arena dialog"
     # The dialog takes the focus itself; nobody clicks it.
     window_expect_focus "$arena" "the arena dialog"
-    ok "Alt+A opens \"Set up arena\" with the keyboard focus and hides the menu"
+    ok "$key_arena opens \"$title_arena\" with the keyboard focus and hides the menu"
 
     press Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
     ok "Escape closes the arena dialog and brings the menu back"
 }
 
@@ -61,15 +87,15 @@ step_arena_dialog_and_back() {
 # them.
 step_match_starts() {
     window_click "$menu" "the menu"
-    press alt+s
-    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    press "$key_start"
+    match=$(window_wait "$title_match" 15 "$menu") || fail "$key_start opened no game window"
     window_wait_gone "$menu" || fail "the menu stays on screen during the match"
     window_expect_focus "$match" "the game window"
     read -r win_x win_y win_w win_h < <(window_geometry "$match")
     [ "$win_w" = $((640 * scale)) ] && [ "$win_h" = $((400 * scale)) ] ||
         fail "game window is ${win_w}x$win_h screen pixels, expected 640x400 times $scale"
     window_expect_placed
-    ok "Alt+S starts a match in a 640x400 window with the keyboard focus"
+    ok "$key_start starts a match in a 640x400 window with the keyboard focus"
 
     expect_background
     expect_sprite "red player" red "$red_start_x" "$red_start_y"
@@ -166,7 +192,7 @@ step_another_window_pauses_the_match() {
     "$binary" >"$work/other.log" 2>&1 &
     other_pid=$!
     local other
-    other=$(window_wait Quabble "$start_timeout" "$match") || fail "the second program showed no window"
+    other=$(window_wait "$title_menu" "$start_timeout" "$match") || fail "the second program showed no window"
     window_click "$other" "the second program's menu"
     window_move "$other" 0 0 || fail "cannot move the second program's menu aside"
     expect_arena_still
@@ -175,7 +201,7 @@ step_another_window_pauses_the_match() {
     ok "with another window in front, the match stops under its \"Paused\" note"
 
     # The other program goes as it came, through its menu, and the keyboard comes back.
-    press alt+q
+    press "$key_quit"
     wait_until 15 process_ended "$other_pid" || fail "the second program did not quit"
     wait "$other_pid"
     other_pid=
@@ -226,7 +252,7 @@ step_menu_is_silent() {
 step_escape_ends_the_match() {
     press Escape
     window_wait_gone "$match" || fail "Escape did not close the game window"
-    menu=$(window_wait_back "$menu" Quabble "$match") || fail "the menu did not come back after the match"
+    menu=$(window_wait_back "$menu" "$title_menu" "$match") || fail "the menu did not come back after the match"
     ok "Escape closes the match and brings the menu back"
 }
 
@@ -236,12 +262,12 @@ step_escape_ends_the_match() {
 # disc moves with no key pressed.
 step_computer_plays_blue() {
     window_click "$menu" "the menu"
-    press alt+p
-    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    press "$key_players"
+    players=$(window_wait "$title_players") || fail "$key_players opened no \"$title_players\" window"
     window_expect_focus "$players" "the players dialog"
     press Tab Tab space Escape
     window_wait_gone "$players" || fail "Escape left the players dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the players dialog"
     ok "Tab, Tab and Space in \"Set players\" give player 2 to the computer"
     start_match_untouched
     expect_moves "blue player" blue "$blue_start_x" "$blue_start_y"
@@ -251,12 +277,12 @@ step_computer_plays_blue() {
 # Back in "Set players", Tab and Space give player 1 to the computer as well: both discs move.
 step_two_computers_play() {
     window_click "$menu" "the menu"
-    press alt+p
-    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    press "$key_players"
+    players=$(window_wait "$title_players") || fail "$key_players opened no \"$title_players\" window"
     window_expect_focus "$players" "the players dialog"
     press Tab space Escape
     window_wait_gone "$players" || fail "Escape left the players dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the players dialog"
     ok "Tab and Space in \"Set players\" give player 1 to the computer as well"
     start_match_untouched
     expect_moves "red player" red "$red_start_x" "$red_start_y"
@@ -267,13 +293,13 @@ step_two_computers_play() {
 # Back in "Set players", both players go back to people, which the next start keeps.
 step_people_play_again() {
     window_click "$menu" "the menu"
-    press alt+p
-    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    press "$key_players"
+    players=$(window_wait "$title_players") || fail "$key_players opened no \"$title_players\" window"
     window_expect_focus "$players" "the players dialog"
     # A human's level is hidden and takes no focus: the second Tab reaches player 2's type.
     press Tab space Tab space Escape
     window_wait_gone "$players" || fail "Escape left the players dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the players dialog"
     ok "Tab, Space, Tab and Space in \"Set players\" give both players back to people"
 }
 
@@ -281,13 +307,13 @@ step_people_play_again() {
 # formation" and Up choose "Line" there.
 step_formation_set_to_line() {
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_expect_focus "$arena" "the arena dialog"
     # The dialog itself has the focus at first: the first Tab reaches "Screen size".
     press Tab Tab Tab Tab Up Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
     ok "Tab to \"Start formation\" and Up choose \"Line\" in \"Set arena\""
 }
 
@@ -307,7 +333,7 @@ step_kept_formation_plays() {
 
 step_quit_ends_with_0() {
     window_click "$menu" "the menu"
-    press alt+q
+    press "$key_quit"
     wait_exit || fail "\"&Quit\" did not end the program"
     [ "$exit_status" = 0 ] || fail "\"&Quit\" ended the program with status $exit_status, expected 0"
     ok "\"&Quit\" ends the program with status 0"
@@ -315,8 +341,8 @@ step_quit_ends_with_0() {
 
 step_f2_ends_with_1() {
     window_click "$menu" "the menu"
-    press alt+s
-    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    press "$key_start"
+    match=$(window_wait "$title_match" 15 "$menu") || fail "$key_start opened no game window"
     window_expect_focus "$match" "the game window"
     press F2
     wait_exit || fail "F2 did not end the program"
@@ -340,8 +366,8 @@ read_start_places() {
 # Alt+S from the menu, and no key after it.
 start_match_untouched() {
     window_click "$menu" "the menu"
-    press alt+s
-    match=$(window_wait Quabble 15 "$menu") || fail "Alt+S opened no game window"
+    press "$key_start"
+    match=$(window_wait "$title_match" 15 "$menu") || fail "$key_start opened no game window"
     window_expect_focus "$match" "the game window"
     read -r win_x win_y win_w win_h < <(window_geometry "$match")
 }

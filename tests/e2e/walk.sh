@@ -15,7 +15,10 @@
 #                                                with it
 # The screenshots are read by shotreader (tests/e2e/shotreader.cpp), found through
 # QUABBLE_SHOTREADER, and the sound by soundreader (tests/e2e/soundreader.cpp), found through
-# QUABBLE_SOUNDREADER; CTest sets both.
+# QUABBLE_SOUNDREADER; CTest sets both. QUABBLE_WALK_LANGUAGE=de walks through the game in
+# German (any language the game speaks; English by default), with the titles and keys of that
+# language, which uitext (tests/e2e/uitext.cpp, found through QUABBLE_UITEXT) reads from the
+# game's translations.
 #
 # The session is the list of steps at the end (tests/e2e/steps.sh holds them); the display
 # server's part is in display-x11.sh and display-wayland.sh.
@@ -52,6 +55,16 @@ soundreader=${QUABBLE_SOUNDREADER:-}
     echo "walk.sh: QUABBLE_SOUNDREADER names no program: '$soundreader'" >&2
     exit 2
 }
+walk_language=${QUABBLE_WALK_LANGUAGE:-en}
+uitext=${QUABBLE_UITEXT:-}
+if [ "$walk_language" != en ] && [ ! -x "$uitext" ]; then
+    echo "walk.sh: QUABBLE_UITEXT names no program: '$uitext'" >&2
+    exit 2
+fi
+# The desktop's language, as the game reads it; LANG's own name need not be a locale installed
+# here.
+export LANGUAGE=$walk_language
+[ "$walk_language" = en ] || export LANG=${walk_language}_${walk_language^^}.UTF-8
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # The name of this walk, for its failure screenshot: parallel walks must not overwrite each
@@ -61,6 +74,7 @@ x11) walk_name=x11-depth$depth-scale$scale ;;
 wayland) walk_name=wayland-scale$scale ;;
 wine) walk_name=wine-$session ;;
 esac
+[ "$walk_language" = en ] || walk_name=$walk_name-$walk_language
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-walk-$walk_name.XXXXXX")
 # The game keeps its choices in a configuration place of the walk's own, read by the walk's
 # later starts and by no one else's. (Under Wine the walk's own Wine prefix holds them.)
