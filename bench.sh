@@ -24,7 +24,7 @@ scripts/install-deps.sh bench
 
 # The "bench" preset of CMakePresets.json, in BUILD_DIR.
 cmake --preset bench -B "$build_dir"
-cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_computer bench_frame bench_startup
+cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_computer bench_replay bench_frame bench_startup
 
 bench="$build_dir/bench"
 work="$(mktemp -d)"
@@ -66,8 +66,8 @@ echo
 # Google Benchmark's own statistics over the repetitions, and only those.
 aggregates=(--benchmark_report_aggregates_only=true --benchmark_color=false)
 
-echo "== Game model and computer player (time per call; $runs repetitions)"
-for program in bench_model bench_computer; do
+echo "== Game model, computer player and replays (time per call; $runs repetitions)"
+for program in bench_model bench_computer bench_replay; do
     run_or_fail env QT_QPA_PLATFORM=offscreen "$bench/$program" \
         --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true "${aggregates[@]}"
 done
