@@ -22,7 +22,9 @@ CommandLineAnswer CommandLine::Read(const QStringList& arguments, const QString&
                                             tr("Show the version and exit."));
     const QCommandLineOption reset(QStringLiteral("reset"),
                                    tr("Start from the default choices and forget the kept ones."));
-    parser.addOptions({help, version_option, reset});
+    const QCommandLineOption replay(QStringLiteral("replay"), tr("Play the replay in FILE."),
+                                    tr("FILE"));
+    parser.addOptions({help, version_option, reset, replay});
 
     CommandLineAnswer answer;
     const QString try_help =
@@ -51,6 +53,7 @@ CommandLineAnswer CommandLine::Read(const QStringList& arguments, const QString&
         return answer;
     }
     answer.request.reset = parser.isSet(reset);
+    answer.request.replay = parser.value(replay);
     return answer;
 }
 

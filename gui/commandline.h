@@ -14,6 +14,7 @@ namespace tamo::qbbl {
 struct StartRequest
 {
     bool reset = false; // start from the defaults and forget the kept choices
+    QString replay;     // a replay file to play at once; empty: none
 };
 
 // The command line read: either the program starts with `request`, or it ends at once with

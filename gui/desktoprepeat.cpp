@@ -15,13 +15,19 @@ constexpr int max_rate = 100;
 
 } // namespace
 
-KeyRepeat DesktopKeyRepeat()
+RepeatTiming DesktopRepeatTiming()
 {
     const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
     if (rate <= 0 || rate > max_rate) {
-        return KeyRepeat();
+        return {};
     }
-    return KeyRepeat(KeyRepeat::default_delay_ms, rate);
+    return {KeyRepeat::default_delay_ms, static_cast<double>(rate)};
+}
+
+KeyRepeat DesktopKeyRepeat()
+{
+    const RepeatTiming timing = DesktopRepeatTiming();
+    return KeyRepeat(timing.delay_ms, timing.rate);
 }
 
 } // namespace tamo::qbbl

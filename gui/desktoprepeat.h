@@ -12,4 +12,12 @@ namespace tamo::qbbl {
 // Qt 6.4 has no way to ask for it.
 [[nodiscard]] KeyRepeat DesktopKeyRepeat();
 
+// The delay and the rate DesktopKeyRepeat gives, which a replay records.
+struct RepeatTiming
+{
+    int delay_ms = KeyRepeat::default_delay_ms;
+    double rate = KeyRepeat::default_rate;
+};
+[[nodiscard]] RepeatTiming DesktopRepeatTiming();
+
 } // namespace tamo::qbbl

@@ -6,11 +6,14 @@
 #include "desktoprepeat.h"
 #include "frame.h"
 #include "matchsounds.h"
+#include "modelversion.h"
 #include "pausenote.h"
 #include "playdevices.h"
+#include "recentreplays.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -72,9 +75,10 @@ QtMainDialog::QtMainDialog(const Game& game, QWidget* parent, const Pilots& pilo
                            KeyBindings keys, MatchRule rule, std::vector<QString> names)
     : QtHideAndShowDialog(parent), m_start(game), m_pilots(pilots),
       m_background(Background(game.GetWidth(), game.GetHeight(), devicePixelRatioF())),
-      m_match(game, pilots, Seed(), DesktopKeyRepeat(), rule), m_input(m_match, std::move(keys)),
-      m_ending(names), m_side_colours(TextColoursOf(game)), m_goal_cue(names),
-      m_score_painter(std::move(names), m_side_colours)
+      m_seed(Seed()), m_repeat(DesktopRepeatTiming()),
+      m_match(game, pilots, m_seed, KeyRepeat(m_repeat.delay_ms, m_repeat.rate), rule),
+      m_input(m_match, std::move(keys)), m_ending(names), m_side_colours(TextColoursOf(game)),
+      m_goal_cue(names), m_score_painter(std::move(names), m_side_colours)
 {
     // Every frame covers the whole window, so the style sheet's gradient need not be drawn
     // underneath fifty times a second.
@@ -132,8 +136,51 @@ void QtMainDialog::PlaySound(Effect effect, double strength)
     }
 }
 
+void QtMainDialog::RecordReplays(const ArenaSettings& arena, std::vector<std::string> names,
+                                 const QString& folder)
+{
+    ReplaySetup setup;
+    setup.model = model_version;
+    setup.arena = arena;
+    setup.rule = m_match.GetRule();
+    setup.names = std::move(names);
+    setup.names.resize(m_pilots.size());
+    setup.pilots = m_pilots;
+    setup.repeat_delay_ms = m_repeat.delay_ms;
+    setup.repeat_rate = m_repeat.rate;
+    m_replays_folder = folder;
+    m_recorder.emplace(std::move(setup));
+    StartRecording();
+}
+
+void QtMainDialog::StartRecording()
+{
+    if (!m_recorder) {
+        return;
+    }
+    ReplaySetup setup = m_recorder->GetReplay().setup;
+    setup.seed = m_seed;
+    setup.started = QDateTime::currentSecsSinceEpoch();
+    m_recorder.emplace(std::move(setup));
+}
+
+void QtMainDialog::KeepReplay()
+{
+    // A match that never began is no match to watch again.
+    if (!m_recorder || m_recorder->GetReplay().summary.frames == 0) {
+        return;
+    }
+    RecentReplays store =
+        m_replays_folder.isEmpty() ? RecentReplays() : RecentReplays(m_replays_folder);
+    if (const QString error = store.Keep(m_recorder->GetReplay()); !error.isEmpty()) {
+        qWarning("%s", qPrintable(tr("The replay was not kept: %1").arg(error)));
+    }
+    StartRecording();
+}
+
 void QtMainDialog::hideEvent(QHideEvent* event)
 {
+    KeepReplay();
     // Closed, the window is gone for the pads at once, though it may be deleted later.
     GiveBackPads();
     QtHideAndShowDialog::hideEvent(event);
@@ -154,6 +201,7 @@ void QtMainDialog::OnPad(const PadEvent& event)
 
 void QtMainDialog::ShowResult()
 {
+    KeepReplay();
     // Nothing moves under the result, and no key reaches the match.
     m_timer.stop();
     m_countdown_timer.stop();
@@ -190,7 +238,11 @@ void QtMainDialog::Choose(ResultChoice choice)
 
 void QtMainDialog::PlayAgain()
 {
-    m_match = Match(m_start, m_pilots, Seed(), DesktopKeyRepeat(), m_match.GetRule());
+    KeepReplay();
+    m_seed = Seed();
+    m_match = Match(m_start, m_pilots, m_seed, KeyRepeat(m_repeat.delay_ms, m_repeat.rate),
+                    m_match.GetRule());
+    StartRecording();
     m_ending.Restart();
     m_goal_cue.Reset();
     m_input.LetGoOfEverything();
@@ -340,6 +392,9 @@ void QtMainDialog::onTimer()
     m_input.BeforeFrame();
     m_match.Frame();
     m_goal_cue.AfterFrame(m_match);
+    if (m_recorder) {
+        m_recorder->Record(m_match);
+    }
     for (const FrameEvent& event : m_match.GetGame().GetEvents()) {
         if (const auto cue = SoundOf(event)) {
             PlaySound(cue->effect, cue->strength);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "desktoprepeat.h"
 #include "effects.h"
 #include "game.h"
 #include "goalcue.h"
@@ -14,6 +15,7 @@
 #include "matchpainter.h"
 #include "matchpause.h"
 #include "qthideandshowdialog.h"
+#include "replayrecorder.h"
 #include "resultpainter.h"
 #include "scorepainter.h"
 #include "sidecolours.h"
@@ -21,7 +23,10 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QString>
 #include <QTimer>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tamo::qbbl {
@@ -55,6 +60,13 @@ public:
     // From now on the pads steer the players (A pushes, B or the right shoulder turns, Back
     // closes the window) and, with SOUND, the match is heard. The devices outlive the window.
     void UseDevices(PlayDevices* devices, bool sound);
+
+    // From now on every match of this window is recorded and kept among the recent replays
+    // (RecentReplays in FOLDER, or in the platform's data place when empty) when it ends,
+    // is played again or the window closes. ARENA is what the game was made from (MakeGame),
+    // NAMES the players' names.
+    void RecordReplays(const ArenaSettings& arena, std::vector<std::string> names,
+                       const QString& folder = {});
 
     [[nodiscard]] const Game& GetGame() const { return m_match.GetGame(); }
     [[nodiscard]] const Match& GetMatch() const { return m_match; }
@@ -91,8 +103,13 @@ private:
     QTimer m_ring_timer{this};
     QElapsedTimer m_countdown_clock;
     bool m_ring_shown = false;
+    // The computers' luck and the held-key repeat of the match, which a replay records.
+    std::uint64_t m_seed;
+    RepeatTiming m_repeat;
     Match m_match;
     MatchPainter m_match_painter;
+    std::optional<ReplayRecorder> m_recorder;
+    QString m_replays_folder;
     PlayDevices* m_devices = nullptr;
     // Whether this match is heard; the sound itself belongs to the devices.
     bool m_sound_on = false;
@@ -118,6 +135,9 @@ private:
     void Choose(ResultChoice choice);
     // The same match anew, after the countdown.
     void PlayAgain();
+    // Keeps the match recorded so far, if any, and records the match from now on.
+    void KeepReplay();
+    void StartRecording();
     // A timed match's clock, or "Golden goal".
     void DrawClock(QPainter& painter);
 };

@@ -16,6 +16,8 @@
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "qtplayersdialog.h"
+#include "qtreplaydialog.h"
+#include "qtreplaysdialog.h"
 #include "settings.h"
 
 #include <QTimer>
@@ -43,12 +45,13 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     connect(m_ui.button_set_arena, &QPushButton::clicked, this,
             [this] { ShowChildInPlace(m_arena_dialog, [this] { KeepChoices(); }); });
     connect(m_ui.button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
+    connect(m_ui.button_replays, &QPushButton::clicked, this, &QtMenuDialog::onReplaysClick);
     connect(m_ui.button_about, &QPushButton::clicked, this, [this] { OpenAboutBox(this); });
     connect(m_ui.button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
 
     for (QPushButton* button :
          {m_ui.button_set_controls, m_ui.button_set_players, m_ui.button_set_arena,
-          m_ui.button_start, m_ui.button_about, m_ui.button_quit}) {
+          m_ui.button_start, m_ui.button_replays, m_ui.button_about, m_ui.button_quit}) {
         FocusMark::Attach(button);
     }
 }
@@ -137,6 +140,22 @@ void QtMenuDialog::onStartClick()
                                     KeyBindings(controls), m_arena_dialog->getMatchRule(), names);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->UseDevices(m_devices, m_arena_dialog->getSound());
+    window->RecordReplays(settings, controls.names);
+    ShowChildInPlace(window);
+}
+
+void QtMenuDialog::onReplaysClick()
+{
+    // Made afresh each time: the list shows the matches kept since.
+    auto* list = new QtReplaysDialog(QString(), this);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    ShowChildInPlace(list);
+}
+
+void QtMenuDialog::OpenReplay(const QString& path)
+{
+    auto* window = new QtReplayDialog(path, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     ShowChildInPlace(window);
 }
 

@@ -34,6 +34,9 @@ public:
     // Called with the choices whenever a set-up dialog closes, to keep them for the next run.
     void keepChoicesWith(std::function<void(const KeptChoices&)> keep);
 
+    // Plays the replay at PATH in a replay window in the menu's place.
+    void OpenReplay(const QString& path);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Start starts a match, wherever the focus is.
@@ -42,6 +45,7 @@ protected:
 private slots:
     void onPlayersClick();
     void onStartClick();
+    void onReplaysClick();
 
 private:
     // The pictures beside "Start game": who steers each side, as the players dialog has it.

@@ -85,6 +85,9 @@ int RunQuabble(int& argc, char** argv)
         }
     });
     menu.show();
+    if (!command_line.request.replay.isEmpty()) {
+        menu.OpenReplay(command_line.request.replay);
+    }
     // Ends when the last visible window closes, which in practice is the menu.
     return QApplication::exec();
 }

@@ -27,6 +27,8 @@ private slots:
     void read_data();
     void read();
     void helpListsEveryOption();
+    void replayFile_data();
+    void replayFile();
 };
 
 void TestCommandLine::read_data()
@@ -100,11 +102,41 @@ void TestCommandLine::read()
     }
 }
 
+void TestCommandLine::replayFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("replay");
+    QTest::addColumn<QString>("error");
+    const int usage = CommandLine::usage_error_status;
+    QTest::newRow("a file") << QStringList{"--replay", "cup final.qreplay"} << runs
+                            << "cup final.qreplay" << QString();
+    QTest::newRow("a file after =")
+        << QStringList{"--replay=a.qreplay", "--reset"} << runs << "a.qreplay" << QString();
+    QTest::newRow("no file") << QStringList{"--replay"} << usage << QString()
+                             << "Missing value after '--replay'";
+    QTest::newRow("two files") << QStringList{"--replay", "a.qreplay", "b.qreplay"} << usage
+                               << QString() << "Unexpected argument 'b.qreplay'";
+}
+
+void TestCommandLine::replayFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, replay);
+    QFETCH(QString, error);
+    const CommandLineAnswer answer = CommandLine::Read(
+        QStringList{QStringLiteral("/usr/games/quabble")} + arguments, program, version);
+    QCOMPARE(answer.exit_status.value_or(runs), status);
+    QCOMPARE(answer.request.replay, replay);
+    QVERIFY2(answer.error.contains(error), qPrintable(answer.error));
+}
+
 void TestCommandLine::helpListsEveryOption()
 {
     const CommandLineAnswer answer =
         CommandLine::Read({QStringLiteral("quabble"), QStringLiteral("--help")}, program, version);
-    for (const char* option : {"-h, --help", "-v, --version", "--reset"}) {
+    for (const char* option : {"-h, --help", "-v, --version", "--reset", "--replay <FILE>"}) {
         QVERIFY2(answer.output.contains(QLatin1String(option)), option);
     }
 }

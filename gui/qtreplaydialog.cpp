@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qtreplaydialog.h"
+
+#include "frame.h"
+#include "matchresult.h"
+#include "padbuttonevent.h"
+#include "pads.h"
+#include "replayfile.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <iterator>
+
+namespace tamo::qbbl {
+
+namespace {
+
+constexpr QRgb background_colour = 0xff010101;
+// The size of the window that only says why a file does not play.
+constexpr int message_width = 640;
+constexpr int message_height = 400;
+constexpr int text_margin = 24;
+constexpr int counter_width = 80;
+constexpr int line_height = 20;
+constexpr int half_frames_a_frame = 2;
+constexpr int status_alpha = 160;
+
+QPixmap Background(int width, int height, qreal ratio)
+{
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(QColor::fromRgba(background_colour));
+    return pixmap;
+}
+
+} // namespace
+
+QtReplayDialog::QtReplayDialog(const QString& path, QWidget* parent) : QtHideAndShowDialog(parent)
+{
+    setWindowTitle(tr("Replay"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    LoadedReplay loaded = ReplayFile::Load(path);
+    if (loaded.replay) {
+        m_player = std::make_unique<ReplayPlayer>(std::move(*loaded.replay));
+        if (!m_player->ReachesRecordedEnd()) {
+            m_player.reset();
+            m_error = tr("This replay is damaged: it does not play to its recorded end.");
+        }
+    } else {
+        m_error = loaded.error;
+    }
+    const int width = m_player ? m_player->GetMatch().GetGame().GetWidth() : message_width;
+    const int height = m_player ? m_player->GetMatch().GetGame().GetHeight() : message_height;
+    m_background = Background(width, height, devicePixelRatioF());
+    setFixedSize(width, height);
+    move(screen()->availableGeometry().center() - QRect(0, 0, width, height).center());
+    if (m_player) {
+        connect(&m_timer, &QTimer::timeout, this, &QtReplayDialog::OnTick);
+        m_timer.start(frame_ms);
+    }
+}
+
+QtReplayDialog::~QtReplayDialog() = default;
+
+void QtReplayDialog::OnTick()
+{
+    if (m_paused) {
+        return;
+    }
+    m_half_frames += speeds[m_speed];
+    while (m_half_frames >= half_frames_a_frame) {
+        m_half_frames -= half_frames_a_frame;
+        if (!m_player->Step()) {
+            // The end stays on screen; Space plays it again from the start.
+            SetPaused(true);
+            break;
+        }
+    }
+    repaint();
+}
+
+void QtReplayDialog::SetPaused(bool paused)
+{
+    m_paused = paused;
+    m_half_frames = 0;
+    update();
+}
+
+void QtReplayDialog::SetSpeed(int speed)
+{
+    m_speed = std::clamp(speed, 0, static_cast<int>(std::size(speeds)) - 1);
+    update();
+}
+
+void QtReplayDialog::StepFrame()
+{
+    SetPaused(true);
+    m_player->Step();
+}
+
+void QtReplayDialog::Jump(std::optional<std::int64_t> frame)
+{
+    if (frame) {
+        m_player->Seek(*frame);
+        m_half_frames = 0;
+        update();
+    }
+}
+
+void QtReplayDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_player || event->key() == Qt::Key_Escape) {
+        QtHideAndShowDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (m_paused && m_player->AtEnd()) {
+            m_player->Seek(0);
+        }
+        SetPaused(!m_paused);
+        break;
+    case Qt::Key_Right:
+        StepFrame();
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        SetSpeed(event->key() - Qt::Key_1);
+        break;
+    case Qt::Key_PageDown:
+        Jump(m_player->NextGoal());
+        break;
+    case Qt::Key_PageUp:
+        Jump(m_player->PreviousGoal());
+        break;
+    case Qt::Key_Home:
+        Jump(0);
+        break;
+    default:
+        QtHideAndShowDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void QtReplayDialog::padButtonEvent(PadButtonEvent* event)
+{
+    if (!m_player || event->Button() == PadButton::back) {
+        QtHideAndShowDialog::padButtonEvent(event);
+        return;
+    }
+    switch (event->Button()) {
+    case PadButton::south:
+        SetPaused(!m_paused);
+        break;
+    case PadButton::right:
+        StepFrame();
+        break;
+    case PadButton::up:
+        SetSpeed(m_speed + 1);
+        break;
+    case PadButton::down:
+        SetSpeed(m_speed - 1);
+        break;
+    case PadButton::right_shoulder:
+        Jump(m_player->NextGoal());
+        break;
+    case PadButton::left_shoulder:
+        Jump(m_player->PreviousGoal());
+        break;
+    default:
+        QtHideAndShowDialog::padButtonEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void QtReplayDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_background);
+    painter.setPen(Qt::white);
+    if (!m_player) {
+        painter.drawText(rect().adjusted(text_margin, text_margin, -text_margin, -text_margin),
+                         Qt::AlignCenter | Qt::TextWordWrap, m_error);
+        return;
+    }
+    QPen pen = painter.pen();
+    pen.setWidth(3);
+    painter.setPen(pen);
+    const Game& game = m_player->GetMatch().GetGame();
+    m_painter.Paint(painter, game);
+
+    const auto [red_goals, blue_goals] = game.GetScore();
+    const int quarter = width() / 4;
+    painter.drawText(QRect(quarter - counter_width / 2, 0, counter_width, line_height),
+                     Qt::AlignCenter, QString::number(red_goals));
+    painter.drawText(QRect(3 * quarter - counter_width / 2, 0, counter_width, line_height),
+                     Qt::AlignCenter, QString::number(blue_goals));
+    DrawStatus(painter);
+}
+
+void QtReplayDialog::DrawStatus(QPainter& painter)
+{
+    const ReplaySetup& setup = m_player->GetReplay().setup;
+    static const char* const speed_names[] = {"×0.5", "×1", "×2", "×4"};
+    const QString state = m_paused ? tr("Paused") : QString::fromUtf8(speed_names[m_speed]);
+    const QString text =
+        tr("Replay: %1 against %2   %3 / %4   %5")
+            .arg(QString::fromStdString(setup.names[0]), QString::fromStdString(setup.names[1]),
+                 MatchResult::Clock(m_player->GetFrame()),
+                 MatchResult::Clock(m_player->GetLength()), state);
+    const QRect line(0, height() - line_height, width(), line_height);
+    painter.fillRect(line, QColor(0, 0, 0, status_alpha));
+    painter.setPen(Qt::white);
+    painter.drawText(line, Qt::AlignCenter, text);
+}
+
+} // namespace tamo::qbbl
