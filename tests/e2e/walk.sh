@@ -77,8 +77,9 @@ esac
 [ "$walk_language" = en ] || walk_name=$walk_name-$walk_language
 work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-walk-$walk_name.XXXXXX")
 # The game keeps its choices in a configuration place of the walk's own, read by the walk's
-# later starts and by no one else's. (Under Wine the walk's own Wine prefix holds them.)
-export XDG_CONFIG_HOME=$work/config
+# later starts and by no one else's, and the replays of its matches in a data place of its own.
+# (Under Wine the walk's own Wine prefix holds them.)
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 game_pid=
 # A second program that takes the keyboard from the game's window.
 other_pid=
