@@ -54,11 +54,13 @@ QtControlsDialog::QtControlsDialog(QWidget* parent) : tamo::QtHideAndShowDialog(
     m_keys_turn = defaults.keys_turn;
 
     connect(m_ui.button_accelerate_1, &QPushButton::clicked, this,
-            [this] { AskKey(m_keys_accel[0]); });
+            [this] { AskKey(m_keys_accel[0], 0, tr("push")); });
     connect(m_ui.button_accelerate_2, &QPushButton::clicked, this,
-            [this] { AskKey(m_keys_accel[1]); });
-    connect(m_ui.button_turn_1, &QPushButton::clicked, this, [this] { AskKey(m_keys_turn[0]); });
-    connect(m_ui.button_turn_2, &QPushButton::clicked, this, [this] { AskKey(m_keys_turn[1]); });
+            [this] { AskKey(m_keys_accel[1], 1, tr("push")); });
+    connect(m_ui.button_turn_1, &QPushButton::clicked, this,
+            [this] { AskKey(m_keys_turn[0], 0, tr("turn")); });
+    connect(m_ui.button_turn_2, &QPushButton::clicked, this,
+            [this] { AskKey(m_keys_turn[1], 1, tr("turn")); });
     for (QPushButton* button : {m_ui.button_accelerate_1, m_ui.button_turn_1,
                                 m_ui.button_accelerate_2, m_ui.button_turn_2}) {
         FocusMark::Attach(button);
@@ -112,13 +114,30 @@ std::vector<std::string> QtControlsDialog::getNames() const
     return {m_ui.edit_name1->text().toStdString(), m_ui.edit_name2->text().toStdString()};
 }
 
-void QtControlsDialog::AskKey(int& key)
+QString QtControlsDialog::playerName(std::size_t player) const
+{
+    const QString typed = (player == 0 ? m_ui.edit_name1 : m_ui.edit_name2)->text().trimmed();
+    if (!typed.isEmpty()) {
+        return typed;
+    }
+    return player == 0 ? tr("Red") : tr("Blue");
+}
+
+void QtControlsDialog::AskKey(int& key, std::size_t player, const QString& action)
 {
     auto* const dialog = new QtPressKeyDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->askFor(playerName(player), action);
     // Runs inside the press-key dialog's close, while it still exists; it is deleted later.
     ShowChildInPlace(dialog, [this, dialog, &key]() {
         if (const int pressed = dialog->GetKey(); pressed != 0) {
+            for (std::vector<int>* keys : {&m_keys_accel, &m_keys_turn}) {
+                for (int& other : *keys) {
+                    if (&other != &key && other == pressed) {
+                        other = key;
+                    }
+                }
+            }
             key = pressed;
         }
         showKeys();

@@ -34,8 +34,12 @@ private:
     void showKeys();
     [[nodiscard]] std::vector<std::string> getNames() const;
 
-    // Opens a press-key dialog and, once it closes, stores the key pressed there in the entry.
-    void AskKey(int& key);
+    // Opens a press-key dialog for that player's action and, once it closes, stores the key
+    // pressed there in the entry. A key another control has goes to this one, and the other
+    // control takes this one's old key, so that no two controls share a key.
+    void AskKey(int& key, std::size_t player, const QString& action);
+    // The name the player goes by in the press-key dialog: the name typed, else the colour.
+    [[nodiscard]] QString playerName(std::size_t player) const;
 
     Ui::QtQuabbleControlsDialog m_ui;
     // Two entries each, one per player, never resized: AskKey writes through a reference.

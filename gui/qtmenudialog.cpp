@@ -20,6 +20,7 @@
 #include "qtreplaysdialog.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <iterator>
 #include <string>
@@ -39,6 +40,17 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     ShowPilots();
     ShowSharpPicture(*m_ui.label_8, QStringLiteral(":/images/T.png"));
     ShowSharpPicture(*m_ui.label_7, QStringLiteral(":/images/T.png"));
+    // What a screen reader says and a newcomer sees on pointing at a picture.
+    const std::pair<QLabel*, QString> pictures[] = {
+        {m_ui.label, tr("The red player, player 1")},
+        {m_ui.label_2, tr("The blue player, player 2")},
+        {m_ui.label_8, tr("Quabble")},
+        {m_ui.label_7, tr("Quabble")},
+    };
+    for (const auto& [picture, text] : pictures) {
+        picture->setAccessibleName(text);
+        picture->setToolTip(text);
+    }
     connect(m_ui.button_set_controls, &QPushButton::clicked, this,
             [this] { ShowChildInPlace(m_controls_dialog, [this] { KeepChoices(); }); });
     connect(m_ui.button_set_players, &QPushButton::clicked, this, &QtMenuDialog::onPlayersClick);
@@ -121,6 +133,18 @@ void QtMenuDialog::ShowPilots()
     for (std::size_t i = 0; i != pilots.size() && i != std::size(pictures); ++i) {
         ShowSharpPicture(*pictures[i], pilots[i] ? QStringLiteral(":/images/Computer.png")
                                                  : QStringLiteral(":/images/Human.png"));
+        const bool red = i == 0;
+        if (pilots[i]) {
+            const std::string level_name(LevelName(*pilots[i]));
+            const QString level = QCoreApplication::translate("Level", level_name.c_str());
+            pictures[i]->setAccessibleName(tr("Computer"));
+            pictures[i]->setToolTip((red ? tr("The computer plays red, at level %1")
+                                         : tr("The computer plays blue, at level %1"))
+                                        .arg(level));
+        } else {
+            pictures[i]->setAccessibleName(tr("Human"));
+            pictures[i]->setToolTip(red ? tr("A person plays red") : tr("A person plays blue"));
+        }
     }
 }
 

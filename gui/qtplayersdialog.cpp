@@ -120,13 +120,23 @@ void QtPlayersDialog::ShowChoice(const Choice& choice)
     const QString picture = choice.computer ? QStringLiteral("Computer") : QStringLiteral("Human");
     choice.type_button->setIcon(SharpIcon(QStringLiteral(":/images/%1.png").arg(picture),
                                           choice.type_button->devicePixelRatio()));
-    const QString type = choice.computer
-                             ? QCoreApplication::translate("QtQuabblePlayersDialog", "Computer")
-                             : QCoreApplication::translate("QtQuabblePlayersDialog", "Human");
-    choice.type_button->setToolTip(type);
-    choice.type_button->setAccessibleName(type);
-    const std::string level(LevelName(choice.level));
-    choice.level_button->setText(QCoreApplication::translate("Level", level.c_str()));
+    // What a screen reader says and a newcomer sees on pointing at a picture.
+    const bool red = &choice == &m_choices.front();
+    if (choice.computer) {
+        choice.type_button->setAccessibleName(tr("Computer"));
+        choice.type_button->setToolTip(red ? tr("The computer plays red; click for a person")
+                                           : tr("The computer plays blue; click for a person"));
+    } else {
+        choice.type_button->setAccessibleName(tr("Human"));
+        choice.type_button->setToolTip(red ? tr("A person plays red; click for the computer")
+                                           : tr("A person plays blue; click for the computer"));
+    }
+    const std::string level_name(LevelName(choice.level));
+    const QString level = QCoreApplication::translate("Level", level_name.c_str());
+    choice.level_button->setText(level);
+    choice.level_button->setAccessibleName(level);
+    choice.level_button->setToolTip(
+        tr("How well the computer plays: %1; click for the next level").arg(level));
     choice.level_button->setVisible(choice.computer);
 }
 

@@ -19,6 +19,9 @@ public:
     // The captured key code, or 0 when the dialog closed without one.
     [[nodiscard]] int GetKey() const noexcept;
 
+    // Says whose key is asked for and for which action ("Press the key for Red's push").
+    void askFor(const QString& player, const QString& action);
+
 protected:
     // A pad has no key to give: every button but B does nothing here, and B leaves as Escape.
     void padButtonEvent(PadButtonEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -71,34 +72,60 @@ void TestControlsDialog::defaults()
 void TestControlsDialog::chooseKey_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name1"); // typed as player 1's name first
+    QTest::addColumn<QString>("prompt");
     QTest::addColumn<int>("key");
     QTest::addColumn<Keys>("accel");
     QTest::addColumn<Keys>("turn");
 
-    QTest::newRow("accelerate 1") << "button_accelerate_1" << int(Qt::Key_A)
+    const QString untouched = QStringLiteral("Player 1");
+    QTest::newRow("accelerate 1") << "button_accelerate_1" << untouched
+                                  << "Press the key for Player 1's push" << int(Qt::Key_A)
                                   << Keys{Qt::Key_A, Qt::Key_Up} << Keys{Qt::Key_D, Qt::Key_Right};
-    QTest::newRow("accelerate 2") << "button_accelerate_2" << int(Qt::Key_Space)
+    QTest::newRow("accelerate 2") << "button_accelerate_2" << untouched
+                                  << "Press the key for Player 2's push" << int(Qt::Key_Space)
                                   << Keys{Qt::Key_W, Qt::Key_Space}
                                   << Keys{Qt::Key_D, Qt::Key_Right};
-    QTest::newRow("turn 1") << "button_turn_1" << int(Qt::Key_F5) << Keys{Qt::Key_W, Qt::Key_Up}
+    QTest::newRow("turn 1") << "button_turn_1" << untouched << "Press the key for Player 1's turn"
+                            << int(Qt::Key_F5) << Keys{Qt::Key_W, Qt::Key_Up}
                             << Keys{Qt::Key_F5, Qt::Key_Right};
-    QTest::newRow("turn 2") << "button_turn_2" << int(Qt::Key_Shift) << Keys{Qt::Key_W, Qt::Key_Up}
+    QTest::newRow("turn 2") << "button_turn_2" << untouched << "Press the key for Player 2's turn"
+                            << int(Qt::Key_Shift) << Keys{Qt::Key_W, Qt::Key_Up}
                             << Keys{Qt::Key_D, Qt::Key_Shift};
-    // One key may serve both players; nobody objects.
-    QTest::newRow("player 1's key for player 2")
-        << "button_accelerate_2" << int(Qt::Key_W) << Keys{Qt::Key_W, Qt::Key_W}
+    QTest::newRow("the name typed")
+        << "button_turn_1"
+        << "Ann"
+        << "Press the key for Ann's turn" << int(Qt::Key_F5) << Keys{Qt::Key_W, Qt::Key_Up}
+        << Keys{Qt::Key_F5, Qt::Key_Right};
+    QTest::newRow("no name: the colour")
+        << "button_accelerate_1"
+        << "  "
+        << "Press the key for Red's push" << int(Qt::Key_A) << Keys{Qt::Key_A, Qt::Key_Up}
         << Keys{Qt::Key_D, Qt::Key_Right};
+    // Players never share a key: the control that had it takes the old one.
+    QTest::newRow("player 1's key for player 2 swaps")
+        << "button_accelerate_2" << untouched << "Press the key for Player 2's push"
+        << int(Qt::Key_W) << Keys{Qt::Key_Up, Qt::Key_W} << Keys{Qt::Key_D, Qt::Key_Right};
+    QTest::newRow("the own turn key for the push swaps")
+        << "button_accelerate_1" << untouched << "Press the key for Player 1's push"
+        << int(Qt::Key_D) << Keys{Qt::Key_D, Qt::Key_Up} << Keys{Qt::Key_W, Qt::Key_Right};
+    QTest::newRow("the key it has")
+        << "button_turn_2" << untouched << "Press the key for Player 2's turn" << int(Qt::Key_Right)
+        << Keys{Qt::Key_W, Qt::Key_Up} << Keys{Qt::Key_D, Qt::Key_Right};
 }
 
 void TestControlsDialog::chooseKey()
 {
     QFETCH(QString, button);
+    QFETCH(QString, name1);
+    QFETCH(QString, prompt);
     QFETCH(int, key);
     QFETCH(Keys, accel);
     QFETCH(Keys, turn);
 
     QtControlsDialog dialog;
     dialog.show();
+    edit(dialog, "edit_name1")->setText(name1);
     QPushButton* const clicked = ::button(dialog, button);
     QVERIFY(clicked);
     QTest::mouseClick(clicked, Qt::LeftButton);
@@ -107,6 +134,9 @@ void TestControlsDialog::chooseKey()
     QVERIFY(ask);
     QVERIFY(ask->isVisible());
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(ask->findChild<QLabel*>(QStringLiteral("label"))->text(), prompt);
+    QVERIFY2(ask->windowTitle().contains(prompt.section(QStringLiteral(" for "), 1)),
+             qPrintable(ask->windowTitle()));
 
     QTest::keyClick(ask.data(), Qt::Key(key));
     QVERIFY(dialog.isVisible());
@@ -114,7 +144,7 @@ void TestControlsDialog::chooseKey()
     const Controls controls = dialog.getControls();
     QCOMPARE(controls.keys_accel, accel);
     QCOMPARE(controls.keys_turn, turn);
-    // Every button shows its own entry, so only the clicked one has changed.
+    // Every button shows its own entry: the clicked one, and the one that swapped with it.
     QCOMPARE(::button(dialog, "button_accelerate_1")->text(), keyName(accel[0]));
     QCOMPARE(::button(dialog, "button_accelerate_2")->text(), keyName(accel[1]));
     QCOMPARE(::button(dialog, "button_turn_1")->text(), keyName(turn[0]));

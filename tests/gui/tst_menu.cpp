@@ -172,6 +172,7 @@ void TestMenu::pilotPictures()
     QFETCH(QStringList, visits);
     QFETCH(QString, left);
     QFETCH(QString, right);
+    const QString computer = QStringLiteral(":/images/Computer.png");
     QtMenuDialog menu;
     menu.show();
 
@@ -191,6 +192,16 @@ void TestMenu::pilotPictures()
     QVERIFY(left_picture != nullptr && right_picture != nullptr);
     QVERIFY(ShowsPicture(*left_picture, left));
     QVERIFY(ShowsPicture(*right_picture, right));
+    // A screen reader names the picture; pointing at it says whose side it is.
+    const auto name_of = [&](const QString& path) {
+        return path == computer ? QStringLiteral("Computer") : QStringLiteral("Human");
+    };
+    QCOMPARE(left_picture->accessibleName(), name_of(left));
+    QCOMPARE(right_picture->accessibleName(), name_of(right));
+    QVERIFY2(left_picture->toolTip().contains(QStringLiteral("red")),
+             qPrintable(left_picture->toolTip()));
+    QVERIFY2(right_picture->toolTip().contains(QStringLiteral("blue")),
+             qPrintable(right_picture->toolTip()));
 }
 
 void TestMenu::startWithDefaults()

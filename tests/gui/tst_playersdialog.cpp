@@ -20,9 +20,11 @@
 
 using tamo::qbbl::Level;
 using tamo::qbbl::Pilots;
+using tamo::qbbl::PlayerChoice;
 using tamo::qbbl::QtPlayersDialog;
 
 Q_DECLARE_METATYPE(Pilots)
+Q_DECLARE_METATYPE(std::vector<PlayerChoice>)
 
 namespace {
 
@@ -59,6 +61,8 @@ private slots:
     void choicesReachTheMatch();
     void closing_data();
     void closing();
+    void setChoicesNamed_data();
+    void setChoicesNamed();
 };
 
 void TestPlayersDialog::table_data()
@@ -146,7 +150,7 @@ void TestPlayersDialog::firstView()
         const QImage shown = TypePicture(*type);
         QVERIFY2(!shown.isNull(), name);
         QCOMPARE(shown, Picture(QStringLiteral(":/images/Human.png"), shown.format()));
-        QCOMPARE(type->toolTip(), QStringLiteral("Human"));
+        QCOMPARE(type->accessibleName(), QStringLiteral("Human"));
     }
     // No level for a person; its column keeps its place for when a computer is chosen.
     for (const char* name : {"button_level_1", "button_level_2"}) {
@@ -341,6 +345,62 @@ void TestPlayersDialog::closing()
     }
     QCOMPARE(closed.count(), 1);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestPlayersDialog::setChoicesNamed_data()
+{
+    QTest::addColumn<std::vector<PlayerChoice>>("players");
+    // For each player: the type button's accessible name, words its tool tip holds, and the
+    // level shown ("" for none).
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("tips");
+    QTest::addColumn<QStringList>("levels");
+
+    QTest::newRow("two people") << std::vector<PlayerChoice>{{false, Level::normal},
+                                                             {false, Level::normal}}
+                                << QStringList{"Human", "Human"}
+                                << QStringList{"person plays red", "person plays blue"}
+                                << QStringList{"", ""};
+    QTest::newRow("red computer at Hard")
+        << std::vector<PlayerChoice>{{true, Level::hard}, {false, Level::normal}}
+        << QStringList{"Computer", "Human"}
+        << QStringList{"computer plays red", "person plays blue"} << QStringList{"Hard", ""};
+    // A person keeps the level the computer last had, for the next switch.
+    QTest::newRow("a person keeping a level, blue computer at Easy")
+        << std::vector<PlayerChoice>{{false, Level::hard}, {true, Level::easy}}
+        << QStringList{"Human", "Computer"}
+        << QStringList{"person plays red", "computer plays blue"} << QStringList{"", "Easy"};
+}
+
+// Choices set from outside (the kept ones) show as if clicked, named for a screen reader and
+// explained on pointing.
+void TestPlayersDialog::setChoicesNamed()
+{
+    QFETCH(std::vector<PlayerChoice>, players);
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, levels);
+
+    QtPlayersDialog dialog;
+    dialog.setPlayers(players);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.getPlayers() == players);
+    for (int i = 0; i != 2; ++i) {
+        const auto* const type =
+            Child<QPushButton>(dialog, i == 0 ? "button_type_1" : "button_type_2");
+        const auto* const level =
+            Child<QPushButton>(dialog, i == 0 ? "button_level_1" : "button_level_2");
+        QVERIFY(type && level);
+        QCOMPARE(type->accessibleName(), types[i]);
+        QVERIFY2(type->toolTip().contains(tips[i]), qPrintable(type->toolTip()));
+        QCOMPARE(level->isVisible(), !levels[i].isEmpty());
+        if (level->isVisible()) {
+            QCOMPARE(level->text(), levels[i]);
+            QCOMPARE(level->accessibleName(), levels[i]);
+            QVERIFY2(level->toolTip().contains(levels[i]), qPrintable(level->toolTip()));
+        }
+    }
 }
 
 QTEST_MAIN(TestPlayersDialog)

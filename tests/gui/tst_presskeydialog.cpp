@@ -27,7 +27,8 @@ void TestPressKeyDialog::form()
     QCOMPARE(dialog.GetKey(), 0);
     const auto* const prompt = dialog.findChild<QLabel*>(QStringLiteral("label"));
     QVERIFY(prompt);
-    QCOMPARE(prompt->text(), QStringLiteral("Press any key"));
+    QCOMPARE(prompt->text(), QStringLiteral("Press a key"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose a key"));
     // Both pictures survive the form giving their labels an empty text.
     for (const char* name : {"label_2", "label_3"}) {
         const auto* const picture = dialog.findChild<QLabel*>(QString::fromLatin1(name));
