@@ -21,6 +21,7 @@ enum class ResultChoice
 {
     play_again, // the same match anew
     menu,       // the window closes and the menu comes back
+    save_replay // the match's replay is kept for good
 };
 
 struct ResultButton

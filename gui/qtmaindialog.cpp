@@ -172,7 +172,8 @@ void QtMainDialog::KeepReplay()
     }
     RecentReplays store =
         m_replays_folder.isEmpty() ? RecentReplays() : RecentReplays(m_replays_folder);
-    if (const QString error = store.Keep(m_recorder->GetReplay()); !error.isEmpty()) {
+    m_kept_replay = m_recorder->GetReplay();
+    if (const QString error = store.Keep(*m_kept_replay); !error.isEmpty()) {
         qWarning("%s", qPrintable(tr("The replay was not kept: %1").arg(error)));
     }
     StartRecording();
@@ -202,6 +203,12 @@ void QtMainDialog::OnPad(const PadEvent& event)
 void QtMainDialog::ShowResult()
 {
     KeepReplay();
+    if (m_kept_replay) {
+        if (MatchResult* result = m_ending.Result()) {
+            result->AddButton(
+                {ResultChoice::save_replay, tr("Save replay"), {Qt::Key_S}, {PadButton::west}});
+        }
+    }
     // Nothing moves under the result, and no key reaches the match.
     m_timer.stop();
     m_countdown_timer.stop();
@@ -233,12 +240,40 @@ void QtMainDialog::Choose(ResultChoice choice)
     case ResultChoice::menu:
         close();
         return;
+    case ResultChoice::save_replay:
+        SaveReplay();
+        return;
     }
+}
+
+void QtMainDialog::SaveReplay()
+{
+    MatchResult* result = m_ending.Result();
+    if (!m_kept_replay || result == nullptr) {
+        return;
+    }
+    const ReplaySetup& setup = m_kept_replay->setup;
+    const QString name =
+        tr("%1 %2 against %3")
+            .arg(QDateTime::fromSecsSinceEpoch(setup.started)
+                     .toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
+                 QString::fromStdString(setup.names[0]), QString::fromStdString(setup.names[1]))
+            .replace(QLatin1Char('/'), QLatin1Char('-'))
+            .replace(QLatin1Char('\\'), QLatin1Char('-'));
+    RecentReplays store =
+        m_replays_folder.isEmpty() ? RecentReplays() : RecentReplays(m_replays_folder);
+    const QString error = store.KeepForGood(*m_kept_replay, name);
+    result->AddLine(error.isEmpty() ? tr("Replay saved as \"%1\".").arg(name)
+                                    : tr("The replay was not saved: %1").arg(error));
+    // Once is enough.
+    m_kept_replay.reset();
+    update();
 }
 
 void QtMainDialog::PlayAgain()
 {
     KeepReplay();
+    m_kept_replay.reset();
     m_seed = Seed();
     m_match = Match(m_start, m_pilots, m_seed, KeyRepeat(m_repeat.delay_ms, m_repeat.rate),
                     m_match.GetRule());
@@ -392,7 +427,8 @@ void QtMainDialog::onTimer()
     m_input.BeforeFrame();
     m_match.Frame();
     m_goal_cue.AfterFrame(m_match);
-    if (m_recorder) {
+    // Under the result the match is over and already kept.
+    if (m_recorder && !m_ending.IsShowingResult()) {
         m_recorder->Record(m_match);
     }
     for (const FrameEvent& event : m_match.GetGame().GetEvents()) {

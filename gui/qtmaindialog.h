@@ -109,6 +109,8 @@ private:
     Match m_match;
     MatchPainter m_match_painter;
     std::optional<ReplayRecorder> m_recorder;
+    // The match kept last, which "Save replay" on its result keeps for good.
+    std::optional<Replay> m_kept_replay;
     QString m_replays_folder;
     PlayDevices* m_devices = nullptr;
     // Whether this match is heard; the sound itself belongs to the devices.
@@ -137,6 +139,8 @@ private:
     void PlayAgain();
     // Keeps the match recorded so far, if any, and records the match from now on.
     void KeepReplay();
+    // Keeps the match just ended for good, named by its date and players, and says so.
+    void SaveReplay();
     void StartRecording();
     // A timed match's clock, or "Golden goal".
     void DrawClock(QPainter& painter);

@@ -7,7 +7,10 @@
 // chosen one; the menu's "Replays" button opens it.
 
 #include "arena.h"
+#include "frame.h"
+#include "keybindings.h"
 #include "match.h"
+#include "matchresult.h"
 #include "modelversion.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
@@ -31,6 +34,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace tamo::qbbl;
 using namespace testsupport;
@@ -80,6 +84,7 @@ class TestReplayWindows : public QObject
 private slots:
     void initTestCase();
     void aPlayedMatchIsKeptAndPlaysAgain();
+    void theResultSavesTheReplayForGood();
     void keysControlThePlayback();
     void playsOnByItself();
     void damagedFilesSayWhyAndDoNothing_data();
@@ -123,6 +128,44 @@ void TestReplayWindows::aPlayedMatchIsKeptAndPlaysAgain()
     QVERIFY(player.ReachesRecordedEnd());
     player.Seek(player.GetLength());
     QCOMPARE(player.GetMatch().Hash(), hash);
+}
+
+void TestReplayWindows::theResultSavesTheReplayForGood()
+{
+    QTemporaryDir dir;
+    const ArenaSettings arena = DefaultArena();
+    QtMainDialog window(MakeGame(arena), nullptr, {Level::hard, Level::hard}, KeyBindings(),
+                        {MatchRule::Kind::goals, 1});
+    window.RecordReplays(arena, {"Ann", "Bob"}, dir.path());
+    window.show();
+    QVERIFY(EndCountdown(window));
+    for (int minute = 0; minute != 10 && !window.GetResult(); ++minute) {
+        QVERIFY(PlayFrames(window, frames_per_minute));
+    }
+    QVERIFY2(window.GetResult(), "a goal in ten minutes of two hard computers");
+    const std::uint64_t hash = window.GetMatch().Hash();
+    // The match is among the recent ones already; S keeps it for good, once.
+    QCOMPARE(RecentReplays(dir.path()).Files().size(), 1);
+    const std::vector<ResultButton>& buttons = window.GetResult()->Buttons();
+    QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](const ResultButton& button) {
+        return button.choice == ResultChoice::save_replay && button.text == "Save replay";
+    }));
+    QTest::keyClick(&window, Qt::Key_S);
+    QTest::keyClick(&window, Qt::Key_S);
+    const QStringList lines = window.GetResult()->Lines();
+    QVERIFY2(lines.size() == 1 && lines[0].startsWith("Replay saved as"),
+             qPrintable(lines.join('|')));
+    const QStringList files = RecentReplays(dir.path()).Files();
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files[1].contains("/saved/") && files[1].endsWith(" Ann against Bob.qreplay"),
+             qPrintable(files[1]));
+    const LoadedReplay saved = ReplayFile::Load(files[1]);
+    QVERIFY2(saved.replay, qPrintable(saved.error));
+    QCOMPARE(saved.replay->summary.hash, hash);
+    QVERIFY(ReplayPlayer(*saved.replay).ReachesRecordedEnd());
+    window.close();
+    // Closed after the result, nothing more is kept.
+    QCOMPARE(RecentReplays(dir.path()).Files().size(), 2);
 }
 
 void TestReplayWindows::keysControlThePlayback()
