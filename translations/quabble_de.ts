@@ -140,6 +140,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument »%1«.</translation>
     </message>
+    <message>
+        <source>Play the replay in FILE.</source>
+        <translation>Die Wiederholung in DATEI abspielen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
 </context>
 <context>
     <name>GoalCue</name>
@@ -421,6 +429,10 @@
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>&amp;Replays</source>
+        <translation>&amp;Wiederholungen</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -476,20 +488,47 @@
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
     </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Choose a key</source>
+        <translation>Taste wählen</translation>
     </message>
     <message>
-        <source>Press any key</source>
-        <translation>Beliebige Taste drücken</translation>
+        <source>Press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -555,10 +594,145 @@
     </message>
 </context>
 <context>
+    <name>tamo::qbbl::QtControlsDialog</name>
+    <message>
+        <source>push</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
         <translation>Golden Goal</translation>
+    </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>Die Wiederholung wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtMenuDialog</name>
+    <message>
+        <source>The red player, player 1</source>
+        <translation>Der rote Spieler, Spieler 1</translation>
+    </message>
+    <message>
+        <source>The blue player, player 2</source>
+        <translation>Der blaue Spieler, Spieler 2</translation>
+    </message>
+    <message>
+        <source>Quabble</source>
+        <translation>Quabble</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>The computer plays red, at level %1</source>
+        <translation>Der Computer spielt Rot, Stufe %1</translation>
+    </message>
+    <message>
+        <source>The computer plays blue, at level %1</source>
+        <translation>Der Computer spielt Blau, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>A person plays red</source>
+        <translation>Ein Mensch spielt Rot</translation>
+    </message>
+    <message>
+        <source>A person plays blue</source>
+        <translation>Ein Mensch spielt Blau</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPlayersDialog</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>The computer plays red; click for a person</source>
+        <translation>Der Computer spielt Rot; klicken für einen Menschen</translation>
+    </message>
+    <message>
+        <source>The computer plays blue; click for a person</source>
+        <translation>Der Computer spielt Blau; klicken für einen Menschen</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>A person plays red; click for the computer</source>
+        <translation>Ein Mensch spielt Rot; klicken für den Computer</translation>
+    </message>
+    <message>
+        <source>A person plays blue; click for the computer</source>
+        <translation>Ein Mensch spielt Blau; klicken für den Computer</translation>
+    </message>
+    <message>
+        <source>How well the computer plays: %1; click for the next level</source>
+        <translation>Wie gut der Computer spielt: %1; klicken für die nächste Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPressKeyDialog</name>
+    <message>
+        <source>Press the key for %1&apos;s %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 an action such as &quot;push&quot;.</extracomment>
+        <translation>Taste für „%2“ von %1 drücken</translation>
+    </message>
+    <message>
+        <source>Key for %1&apos;s %2</source>
+        <translation>Taste für „%2“ von %1</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplayDialog</name>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it does not play to its recorded end.</source>
+        <translation>Diese Wiederholung ist beschädigt: Sie läuft nicht bis zu ihrem aufgezeichneten Ende.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Replay: %1 against %2   %3 / %4   %5</source>
+        <translation>Wiederholung: %1 gegen %2   %3 / %4   %5</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplaysDialog</name>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>No replays yet: play a match first.</source>
+        <translation>Noch keine Wiederholungen: erst ein Spiel spielen.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Play the replay in FILE.</source>
+        <translation>Reproducir la repetición de ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
 </context>
 <context>
     <name>GoalCue</name>
@@ -421,6 +429,10 @@
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>&amp;Replays</source>
+        <translation>&amp;Repeticiones</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -476,20 +488,47 @@
         <source>&amp;Done</source>
         <translation>&amp;Listo</translation>
     </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
-    </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <source>Choose a key</source>
+        <translation>Elegir una tecla</translation>
     </message>
     <message>
-        <source>Press any key</source>
+        <source>Press a key</source>
         <translation>Pulse una tecla</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -555,10 +594,145 @@
     </message>
 </context>
 <context>
+    <name>tamo::qbbl::QtControlsDialog</name>
+    <message>
+        <source>push</source>
+        <translation>empujar</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>girar</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
         <translation>Gol de oro</translation>
+    </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>La repetición no se guardó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtMenuDialog</name>
+    <message>
+        <source>The red player, player 1</source>
+        <translation>El jugador rojo, jugador 1</translation>
+    </message>
+    <message>
+        <source>The blue player, player 2</source>
+        <translation>El jugador azul, jugador 2</translation>
+    </message>
+    <message>
+        <source>Quabble</source>
+        <translation>Quabble</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>The computer plays red, at level %1</source>
+        <translation>El ordenador juega con el rojo, nivel %1</translation>
+    </message>
+    <message>
+        <source>The computer plays blue, at level %1</source>
+        <translation>El ordenador juega con el azul, nivel %1</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>A person plays red</source>
+        <translation>Una persona juega con el rojo</translation>
+    </message>
+    <message>
+        <source>A person plays blue</source>
+        <translation>Una persona juega con el azul</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPlayersDialog</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>The computer plays red; click for a person</source>
+        <translation>El ordenador juega con el rojo; haga clic para una persona</translation>
+    </message>
+    <message>
+        <source>The computer plays blue; click for a person</source>
+        <translation>El ordenador juega con el azul; haga clic para una persona</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>A person plays red; click for the computer</source>
+        <translation>Una persona juega con el rojo; haga clic para el ordenador</translation>
+    </message>
+    <message>
+        <source>A person plays blue; click for the computer</source>
+        <translation>Una persona juega con el azul; haga clic para el ordenador</translation>
+    </message>
+    <message>
+        <source>How well the computer plays: %1; click for the next level</source>
+        <translation>Lo bien que juega el ordenador: %1; haga clic para el siguiente nivel</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPressKeyDialog</name>
+    <message>
+        <source>Press the key for %1&apos;s %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 an action such as &quot;push&quot;.</extracomment>
+        <translation>Pulse la tecla para %2 (%1)</translation>
+    </message>
+    <message>
+        <source>Key for %1&apos;s %2</source>
+        <translation>Tecla para %2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplayDialog</name>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it does not play to its recorded end.</source>
+        <translation>Esta repetición está dañada: no llega a su final grabado.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Replay: %1 against %2   %3 / %4   %5</source>
+        <translation>Repetición: %1 contra %2   %3 / %4   %5</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplaysDialog</name>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>No replays yet: play a match first.</source>
+        <translation>Aún no hay repeticiones: juegue antes un partido.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
+    <message>
+        <source>Play the replay in FILE.</source>
+        <translation>Lire la rediffusion enregistrée dans FICHIER.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
 </context>
 <context>
     <name>GoalCue</name>
@@ -421,6 +429,10 @@
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>&amp;Replays</source>
+        <translation>&amp;Rediffusions</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -476,20 +488,47 @@
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
     </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
 </context>
 <context>
     <name>QtQuabblePressKeyDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <source>Choose a key</source>
+        <translation>Choisir une touche</translation>
     </message>
     <message>
-        <source>Press any key</source>
+        <source>Press a key</source>
         <translation>Appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleReplaysDialog</name>
+    <message>
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -555,10 +594,145 @@
     </message>
 </context>
 <context>
+    <name>tamo::qbbl::QtControlsDialog</name>
+    <message>
+        <source>push</source>
+        <translation>pousser</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>tourner</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtMainDialog</name>
     <message>
         <source>Golden goal</source>
         <translation>But en or</translation>
+    </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtMenuDialog</name>
+    <message>
+        <source>The red player, player 1</source>
+        <translation>Le joueur rouge, joueur 1</translation>
+    </message>
+    <message>
+        <source>The blue player, player 2</source>
+        <translation>Le joueur bleu, joueur 2</translation>
+    </message>
+    <message>
+        <source>Quabble</source>
+        <translation>Quabble</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer plays red, at level %1</source>
+        <translation>L&apos;ordinateur joue les rouges, niveau %1</translation>
+    </message>
+    <message>
+        <source>The computer plays blue, at level %1</source>
+        <translation>L&apos;ordinateur joue les bleus, niveau %1</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>A person plays red</source>
+        <translation>Une personne joue les rouges</translation>
+    </message>
+    <message>
+        <source>A person plays blue</source>
+        <translation>Une personne joue les bleus</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPlayersDialog</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer plays red; click for a person</source>
+        <translation>L&apos;ordinateur joue les rouges ; cliquez pour une personne</translation>
+    </message>
+    <message>
+        <source>The computer plays blue; click for a person</source>
+        <translation>L&apos;ordinateur joue les bleus ; cliquez pour une personne</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>A person plays red; click for the computer</source>
+        <translation>Une personne joue les rouges ; cliquez pour l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>A person plays blue; click for the computer</source>
+        <translation>Une personne joue les bleus ; cliquez pour l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>How well the computer plays: %1; click for the next level</source>
+        <translation>Niveau de l&apos;ordinateur : %1 ; cliquez pour le niveau suivant</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtPressKeyDialog</name>
+    <message>
+        <source>Press the key for %1&apos;s %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 an action such as &quot;push&quot;.</extracomment>
+        <translation>Appuyez sur la touche pour %2 (%1)</translation>
+    </message>
+    <message>
+        <source>Key for %1&apos;s %2</source>
+        <translation>Touche pour %2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplayDialog</name>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it does not play to its recorded end.</source>
+        <translation>Cette rediffusion est abîmée : elle ne va pas jusqu&apos;à sa fin enregistrée.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Replay: %1 against %2   %3 / %4   %5</source>
+        <translation>Rediffusion : %1 contre %2   %3 / %4   %5</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtReplaysDialog</name>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contre %2</translation>
+    </message>
+    <message>
+        <source>No replays yet: play a match first.</source>
+        <translation>Pas encore de rediffusion : jouez d&apos;abord une partie.</translation>
     </message>
 </context>
 </TS>
