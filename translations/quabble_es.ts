@@ -622,6 +622,22 @@
         <source>The replay was not kept: %1</source>
         <translation>La repetición no se guardó: %1</translation>
     </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Guardar la repetición</translation>
+    </message>
+    <message>
+        <source>%1 %2 against %3</source>
+        <translation>%1 %2 contra %3</translation>
+    </message>
+    <message>
+        <source>Replay saved as &quot;%1&quot;.</source>
+        <translation>Repetición guardada como «%1».</translation>
+    </message>
+    <message>
+        <source>The replay was not saved: %1</source>
+        <translation>La repetición no se guardó: %1</translation>
+    </message>
 </context>
 <context>
     <name>tamo::qbbl::QtMenuDialog</name>

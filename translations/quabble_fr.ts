@@ -622,6 +622,22 @@
         <source>The replay was not kept: %1</source>
         <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
     </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Garder la rediffusion</translation>
+    </message>
+    <message>
+        <source>%1 %2 against %3</source>
+        <translation>%1 %2 contre %3</translation>
+    </message>
+    <message>
+        <source>Replay saved as &quot;%1&quot;.</source>
+        <translation>Rediffusion gardée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The replay was not saved: %1</source>
+        <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
+    </message>
 </context>
 <context>
     <name>tamo::qbbl::QtMenuDialog</name>
