@@ -15,6 +15,7 @@
 #include "qtarenadialog.h"
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
+#include "qtonlinedialog.h"
 #include "qtplayersdialog.h"
 #include "qtreplaydialog.h"
 #include "qtreplaysdialog.h"
@@ -57,13 +58,22 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
     connect(m_ui.button_set_arena, &QPushButton::clicked, this,
             [this] { ShowChildInPlace(m_arena_dialog, [this] { KeepChoices(); }); });
     connect(m_ui.button_start, &QPushButton::clicked, this, &QtMenuDialog::onStartClick);
+    // The host's arena and match length, and each side's keys and names, as chosen now.
+    m_online_dialog = new QtOnlineDialog(
+        [this] {
+            return net::MatchSetup{m_arena_dialog->getArenaSettings(),
+                                   RuleOf(m_arena_dialog->getArenaChoices().match_length)};
+        },
+        [this] { return m_controls_dialog->getControls(); }, this);
+    connect(m_ui.button_online, &QPushButton::clicked, this,
+            [this] { ShowChildInPlace(m_online_dialog); });
     connect(m_ui.button_replays, &QPushButton::clicked, this, &QtMenuDialog::onReplaysClick);
     connect(m_ui.button_about, &QPushButton::clicked, this, [this] { OpenAboutBox(this); });
     connect(m_ui.button_quit, &QPushButton::clicked, this, &QtMenuDialog::close);
 
-    for (QPushButton* button :
-         {m_ui.button_set_controls, m_ui.button_set_players, m_ui.button_set_arena,
-          m_ui.button_start, m_ui.button_replays, m_ui.button_about, m_ui.button_quit}) {
+    for (QPushButton* button : {m_ui.button_set_controls, m_ui.button_set_players,
+                                m_ui.button_set_arena, m_ui.button_start, m_ui.button_online,
+                                m_ui.button_replays, m_ui.button_about, m_ui.button_quit}) {
         FocusMark::Attach(button);
     }
 }

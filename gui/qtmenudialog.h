@@ -13,6 +13,7 @@ namespace tamo::qbbl {
 
 class QtArenaDialog;
 class QtControlsDialog;
+class QtOnlineDialog;
 class QtPlayersDialog;
 class PlayDevices;
 
@@ -56,6 +57,7 @@ private:
     QtControlsDialog* m_controls_dialog;
     QtPlayersDialog* m_players_dialog;
     QtArenaDialog* m_arena_dialog;
+    QtOnlineDialog* m_online_dialog = nullptr;
     PlayDevices* m_devices;
     std::function<void(const KeptChoices&)> m_keep;
 };

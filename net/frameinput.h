@@ -37,23 +37,33 @@ inline constexpr FrameInput input_mask = 0x0f;
     return input & (HeldBit(Action::accelerate) | HeldBit(Action::turn));
 }
 
-// Gathers one side's key presses and releases between two frames.
+// Gathers one side's key presses and releases between two frames. A key let go of and pressed
+// again before the next frame counts as held all along: that is how an X11 key repeat looks
+// when the toolkit does not mark it, and no person taps that fast.
 class InputGatherer
 {
 public:
-    void Press(Action action) { m_held |= HeldBit(action) | PressedBit(action); }
-    void Release(Action action) { m_held &= static_cast<FrameInput>(~HeldBit(action)); }
-    void ReleaseAll() { m_held = HeldPart(0); }
+    void Press(Action action)
+    {
+        if ((m_taken & HeldBit(action)) == 0) {
+            m_input |= PressedBit(action);
+        }
+        m_input |= HeldBit(action);
+    }
+    void Release(Action action) { m_input &= static_cast<FrameInput>(~HeldBit(action)); }
+    void ReleaseAll() { m_input &= static_cast<FrameInput>(~HeldPart(input_mask)); }
     // The input of the frame being closed; the presses start anew.
     FrameInput Take()
     {
-        const FrameInput input = m_held;
-        m_held = HeldPart(m_held);
+        const FrameInput input = m_input;
+        m_taken = HeldPart(m_input);
+        m_input = m_taken;
         return input;
     }
 
 private:
-    FrameInput m_held = no_input;
+    FrameInput m_input = no_input;
+    FrameInput m_taken = no_input; // what was held when the last frame closed
 };
 
 // Gives PLAYER's input of a frame to the match, before its Frame(): PREVIOUS is the input the

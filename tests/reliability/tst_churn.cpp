@@ -294,7 +294,8 @@ void TestChurn::windowsOpenedAndClosedLeaveNothing()
             QCOMPARE(widget->isVisible(), widget == &menu);
         }
     }
-    QCOMPARE(ours, 4);
+    // The menu and the dialogs it keeps: the three set-up dialogs and Play online.
+    QCOMPARE(ours, 5);
 
 #ifndef QUABBLE_ADDRESS_SANITIZER
     // Under AddressSanitizer freed memory waits in quarantine, so resident memory says nothing

@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qtonlinematchdialog.h"
+
+#include "game.h"
+#include "match.h"
+#include "session.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
+#include <QScreen>
+#include <QtDebug>
+
+namespace tamo::qbbl {
+
+namespace {
+
+// Often enough that a frame starts within a few milliseconds of its time; the match itself
+// keeps to the 20 ms frames by the clock.
+constexpr int tick_ms = 4;
+constexpr QRgb background_colour = 0xff010101;
+constexpr QRgb note_colour = 0xffffffff;
+constexpr QRgb note_box_colour = 0xff202040;
+constexpr int note_margin = 12;
+constexpr QRgb link_colour = 0xffa0a0a0;
+constexpr QRgb warning_colour = 0xffffa040;
+// A round trip above this, or a side that had to wait, is felt: the window says so.
+constexpr std::int64_t poor_round_trip_us = 250'000;
+constexpr int link_line_height = 18;
+constexpr int note_point_size = 16;
+// The counters where the game window has them.
+const QRect red_counter(120, 0, 80, 20);
+const QRect blue_counter(440, 0, 80, 20);
+
+} // namespace
+
+QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBindings keys,
+                                         QWidget* parent)
+    : QtHideAndShowDialog(parent), m_play(std::move(play)), m_keys(std::move(keys))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const Game& game = Session().GetMatch().GetGame();
+    setWindowTitle(tr("Quabble online: %1 against %2")
+                       .arg(m_play->connection->IsHost() ? tr("red") : tr("blue"),
+                            QString::fromStdString(m_play->connection->GetRemoteName())));
+    setFixedSize(game.GetWidth(), game.GetHeight());
+    move(screen()->availableGeometry().center() - rect().center());
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &QtOnlineMatchDialog::onTimer);
+    connect(&m_play->link->Socket(), &QUdpSocket::readyRead, this, &QtOnlineMatchDialog::onTimer);
+    m_timer.start(tick_ms);
+}
+
+QtOnlineMatchDialog::~QtOnlineMatchDialog() = default;
+
+net::Session& QtOnlineMatchDialog::Session()
+{
+    return *m_play->connection->GetSession();
+}
+
+const net::Session& QtOnlineMatchDialog::GetSession() const
+{
+    return *m_play->connection->GetSession();
+}
+
+void QtOnlineMatchDialog::LetGo()
+{
+    m_keys.ReleaseAll();
+    Session().ReleaseAll();
+}
+
+void QtOnlineMatchDialog::changeEvent(QEvent* event)
+{
+    // Out of focus the key releases go elsewhere: this side lets go, and the match goes on,
+    // for the other side plays on.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        LetGo();
+    }
+    QtHideAndShowDialog::changeEvent(event);
+}
+
+void QtOnlineMatchDialog::focusOutEvent(QFocusEvent* event)
+{
+    LetGo();
+    QtHideAndShowDialog::focusOutEvent(event);
+}
+
+void QtOnlineMatchDialog::closeEvent(QCloseEvent* event)
+{
+    m_timer.stop();
+    Session().Leave();
+    QtHideAndShowDialog::closeEvent(event);
+}
+
+void QtOnlineMatchDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        return; // the match repeats held keys itself
+    }
+    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) &&
+        !m_keys.IsBound(event->key())) {
+        Session().TogglePause();
+        update();
+        return;
+    }
+    for (const Action action : m_keys.Press(event->key())) {
+        Session().Press(action);
+    }
+}
+
+void QtOnlineMatchDialog::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    for (const Action action : m_keys.Release(event->key())) {
+        Session().Release(action);
+    }
+}
+
+void QtOnlineMatchDialog::onTimer()
+{
+    m_play->connection->Update();
+    const net::Session& session = GetSession();
+    if (session.GetDesync() && !m_desync_logged) {
+        // Kept for whoever looks into it: the frame and both sides' hashes, and this side's
+        // state there.
+        const net::Desync& desync = *session.GetDesync();
+        qWarning("The two games differ at frame %u: this side's state hash %016llx, the "
+                 "other's %016llx; %zu frames of inputs kept",
+                 desync.frame, static_cast<unsigned long long>(desync.local_hash),
+                 static_cast<unsigned long long>(desync.remote_hash), session.GetInputs().size());
+        m_desync_logged = true;
+    }
+    const auto state = session.GetState();
+    if (state == net::Session::State::lost || state == net::Session::State::left ||
+        state == net::Session::State::desync) {
+        m_timer.stop();
+        update();
+        return;
+    }
+    if (session.GetFrame() != m_shown_frame) {
+        m_shown_frame = session.GetFrame();
+        repaint();
+    } else if (state != net::Session::State::playing) {
+        update();
+    }
+}
+
+QString QtOnlineMatchDialog::Result() const
+{
+    const Match& match = GetSession().GetConfirmed();
+    const auto [red, blue] = match.GetGame().GetScore();
+    const QString score = tr("Red %1 : %2 Blue").arg(red).arg(blue);
+    if (!match.IsOver()) {
+        return score;
+    }
+    switch (match.GetVerdict().outcome) {
+    case Outcome::red:
+        return tr("%1. Red wins.").arg(score);
+    case Outcome::blue:
+        return tr("%1. Blue wins.").arg(score);
+    case Outcome::draw:
+        return tr("%1. A draw.").arg(score);
+    }
+    return score;
+}
+
+QString QtOnlineMatchDialog::GetNote() const
+{
+    const net::Session& session = GetSession();
+    const QString other = QString::fromStdString(m_play->connection->GetRemoteName());
+    switch (session.GetState()) {
+    case net::Session::State::playing:
+        return session.GetConfirmed().IsOver() ? Result() + QLatin1Char('\n') + tr("Escape: back")
+                                               : QString();
+    case net::Session::State::paused:
+        return tr("Paused\nP: play on (either side)");
+    case net::Session::State::waiting:
+        return tr("Waiting for %1…").arg(other);
+    case net::Session::State::lost:
+        return tr("Connection lost") + QLatin1Char('\n') + Result();
+    case net::Session::State::left:
+        return tr("%1 left the match").arg(other) + QLatin1Char('\n') + Result();
+    case net::Session::State::desync:
+        return tr("The two games differ at frame %1").arg(session.GetDesync()->frame) +
+               QLatin1Char('\n') + Result();
+    }
+    return {};
+}
+
+QString QtOnlineMatchDialog::GetLinkLine() const
+{
+    const net::SessionStats& stats = GetSession().GetStats();
+    QString line = tr("Online with %1, round trip %2 ms")
+                       .arg(QString::fromStdString(m_play->connection->GetRemoteName()))
+                       .arg(stats.round_trip_us / net::us_per_ms);
+    if (stats.round_trip_us > poor_round_trip_us) {
+        line += tr(" - a poor link: the other player's moves may jump");
+    }
+    return line;
+}
+
+void QtOnlineMatchDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(background_colour));
+    QPen pen = painter.pen();
+    pen.setWidth(3);
+    pen.setColor(QColor(255, 255, 255, 255));
+    painter.setPen(pen);
+    const Game& game = GetSession().GetMatch().GetGame();
+    m_painter.Paint(painter, game);
+
+    QFont font = painter.font();
+    font.setFamily(QStringLiteral("Courier"));
+    painter.setFont(font);
+    const auto [red_goals, blue_goals] = game.GetScore();
+    painter.drawText(red_counter, 0, QString::number(red_goals));
+    painter.drawText(blue_counter, 0, QString::number(blue_goals));
+
+    const bool poor = GetSession().GetStats().round_trip_us > poor_round_trip_us;
+    painter.setPen(QColor::fromRgba(poor ? warning_colour : link_colour));
+    painter.drawText(QRect(0, height() - link_line_height, width(), link_line_height),
+                     Qt::AlignCenter, GetLinkLine());
+
+    const QString note = GetNote();
+    if (!note.isEmpty()) {
+        QFont big = font;
+        big.setPointSize(note_point_size);
+        big.setBold(true);
+        painter.setFont(big);
+        // On a box of its own, so that it reads over the discs.
+        const QRect box = painter.boundingRect(rect(), Qt::AlignCenter, note)
+                              .adjusted(-note_margin, -note_margin, note_margin, note_margin);
+        painter.fillRect(box, QColor::fromRgba(note_box_colour));
+        painter.setPen(QColor::fromRgba(note_colour));
+        painter.drawRect(box);
+        painter.drawText(rect(), Qt::AlignCenter, note);
+    }
+}
+
+} // namespace tamo::qbbl

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2015-2026 The Quabble developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Online matches in the windows, host and joiner in one process over loopback: the dialog's
+// messages, a match whose keys steer each side's own player on both screens, pause from either
+// side, the focus lost without a pause, and a side that leaves.
+
+#include "arena.h"
+#include "connection.h"
+#include "keybindings.h"
+#include "match.h"
+#include "qtonlinedialog.h"
+#include "qtonlinematchdialog.h"
+#include "session.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QUdpSocket>
+#include <memory>
+
+using namespace tamo::qbbl;
+
+namespace {
+
+constexpr int handshake_ms = 5000;
+
+// A UDP port free on loopback right now.
+int FreePort()
+{
+    QUdpSocket socket;
+    socket.bind(QHostAddress::LocalHost, 0);
+    return socket.localPort();
+}
+
+Controls Named(const char* red, const char* blue)
+{
+    Controls controls = KeyBindings::DefaultControls();
+    controls.names = {red, blue};
+    return controls;
+}
+
+std::unique_ptr<QtOnlineDialog> Dialog(Controls controls)
+{
+    auto dialog = std::make_unique<QtOnlineDialog>(
+        [] {
+            return net::MatchSetup{DefaultArena(), MatchRule(), 1};
+        },
+        [controls] { return controls; });
+    dialog->show();
+    return dialog;
+}
+
+template <typename T> T* Child(QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+QString Status(QWidget& dialog)
+{
+    return Child<QLabel>(dialog, "label_status")->text();
+}
+
+void Join(QtOnlineDialog& dialog, const QString& address, int port, const QString& code)
+{
+    Child<QComboBox>(dialog, "combo_join_address")->setEditText(address);
+    Child<QSpinBox>(dialog, "spin_join_port")->setValue(port);
+    Child<QLineEdit>(dialog, "edit_join_code")->setText(code);
+    Child<QPushButton>(dialog, "button_join")->click();
+}
+
+// A host and a joiner whose match windows are open.
+struct Online
+{
+    std::unique_ptr<QtOnlineDialog> host = Dialog(Named("Ann", "x"));
+    std::unique_ptr<QtOnlineDialog> joiner = Dialog(Named("y", "Bob"));
+
+    bool Start()
+    {
+        const int port = FreePort();
+        Child<QSpinBox>(*host, "spin_host_port")->setValue(port);
+        Child<QPushButton>(*host, "button_host")->click();
+        if (host->GetListeningPort() != port) {
+            return false;
+        }
+        Join(*joiner, QStringLiteral("127.0.0.1"), port, host->GetJoinCode());
+        return QTest::qWaitFor(
+            [this] { return host->GetMatchWindow() && joiner->GetMatchWindow(); }, handshake_ms);
+    }
+    QtOnlineMatchDialog& HostWindow() { return *host->GetMatchWindow(); }
+    QtOnlineMatchDialog& JoinerWindow() { return *joiner->GetMatchWindow(); }
+};
+
+double Speed(const net::Session& session, std::size_t player)
+{
+    return session.GetConfirmed().GetGame().GetPlayers().at(player).GetSpeed();
+}
+
+} // namespace
+
+class TstOnline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badInputIsSaid_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no code") << "127.0.0.1"
+                                 << ""
+                                 << "eight letters and digits";
+        QTest::newRow("a code too short") << "127.0.0.1"
+                                          << "7KQ2"
+                                          << "eight letters and digits";
+        QTest::newRow("no address") << ""
+                                    << "7KQ2-M9XD"
+                                    << "Type the host's address";
+    }
+    void badInputIsSaid()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, code);
+        QFETCH(QString, said);
+        auto dialog = Dialog(Named("a", "b"));
+        Join(*dialog, address, 7372, code);
+        QVERIFY2(Status(*dialog).contains(said), qPrintable(Status(*dialog)));
+        QVERIFY(!dialog->GetMatchWindow());
+    }
+
+    void hostShowsWhatToGiveTheFriend()
+    {
+        auto dialog = Dialog(Named("a", "b"));
+        const int port = FreePort();
+        Child<QSpinBox>(*dialog, "spin_host_port")->setValue(port);
+        Child<QPushButton>(*dialog, "button_host")->click();
+        QCOMPARE(int(dialog->GetListeningPort()), port);
+        const QString status = Child<QLabel>(*dialog, "label_host_info")->text();
+        QVERIFY(status.contains(dialog->GetJoinCode()));
+        QVERIFY(status.contains(QStringLiteral("forward UDP port %1").arg(port)));
+        // Going back closes the port.
+        Child<QPushButton>(*dialog, "button_back")->click();
+        QCOMPARE(int(dialog->GetListeningPort()), 0);
+        QUdpSocket again;
+        QVERIFY(again.bind(QHostAddress::Any, static_cast<quint16>(port)));
+    }
+
+    void wrongCodeGetsNoAnswer()
+    {
+        Online online;
+        const int port = FreePort();
+        Child<QSpinBox>(*online.host, "spin_host_port")->setValue(port);
+        Child<QPushButton>(*online.host, "button_host")->click();
+        Join(*online.joiner, QStringLiteral("127.0.0.1"), port, QStringLiteral("ZZZZ-ZZZZ"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Status(*online.joiner)
+                .contains(QStringLiteral("No answer from 127.0.0.1:%1").arg(port)),
+            2 * handshake_ms);
+        QVERIFY(!online.host->GetMatchWindow());
+    }
+
+    void keysSteerEachSidesOwnPlayerOnBothScreens()
+    {
+        Online online;
+        QVERIFY(online.Start());
+        QtOnlineMatchDialog& host = online.HostWindow();
+        QtOnlineMatchDialog& joiner = online.JoinerWindow();
+        QVERIFY(host.isVisible() && joiner.isVisible());
+        QVERIFY(host.windowTitle().contains(QStringLiteral("Bob")));
+        QVERIFY(joiner.windowTitle().contains(QStringLiteral("Ann")));
+        QVERIFY(host.GetLinkLine().contains(QStringLiteral("round trip")));
+
+        // The joiner presses red's push key: it steers its own player, blue, with either set.
+        QTest::keyPress(&joiner, Qt::Key_W);
+        QTRY_VERIFY(Speed(host.GetSession(), 1) > 0);
+        QTRY_VERIFY(Speed(joiner.GetSession(), 1) > 0);
+        QCOMPARE(Speed(host.GetSession(), 0), 0.0);
+        QTest::keyRelease(&joiner, Qt::Key_W);
+
+        // The host's own keys move red on both sides.
+        QTest::keyPress(&host, Qt::Key_Up);
+        QTRY_VERIFY(Speed(joiner.GetSession(), 0) > 0);
+        QTest::keyRelease(&host, Qt::Key_Up);
+        QTRY_COMPARE(host.GetSession().GetConfirmed().Hash(),
+                     joiner.GetSession().GetConfirmed().Hash());
+    }
+
+    void eitherSidePausesBoth()
+    {
+        Online online;
+        QVERIFY(online.Start());
+        QtOnlineMatchDialog& host = online.HostWindow();
+        QtOnlineMatchDialog& joiner = online.JoinerWindow();
+        QTest::keyClick(&joiner, Qt::Key_P);
+        QTRY_VERIFY(host.GetSession().IsPaused());
+        QVERIFY(host.GetNote().contains(QStringLiteral("Paused")));
+        QTest::qWait(200);
+        const std::uint32_t frame = host.GetSession().GetFrame();
+        QTest::qWait(300);
+        QCOMPARE(host.GetSession().GetFrame(), frame);
+        QTest::keyClick(&host, Qt::Key_Pause);
+        QTRY_VERIFY(!joiner.GetSession().IsPaused());
+        QTRY_VERIFY(host.GetSession().GetFrame() > frame + 5);
+    }
+
+    void lostFocusLetsGoWithoutPausing()
+    {
+        Online online;
+        QVERIFY(online.Start());
+        QtOnlineMatchDialog& host = online.HostWindow();
+        QtOnlineMatchDialog& joiner = online.JoinerWindow();
+        QTest::keyPress(&host, Qt::Key_W);
+        QTRY_VERIFY(Speed(joiner.GetSession(), 0) > 0);
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&host, &out);
+        // The push stops (no friction here: the speed then stays), and nothing pauses.
+        QTest::qWait(300);
+        const double speed = Speed(joiner.GetSession(), 0);
+        QTest::qWait(300);
+        QCOMPARE(Speed(joiner.GetSession(), 0), speed);
+        QVERIFY(!host.GetSession().IsPaused() && !joiner.GetSession().IsPaused());
+        QVERIFY(host.GetNote().isEmpty());
+    }
+
+    void leavingEndsTheMatchForTheOther()
+    {
+        Online online;
+        QVERIFY(online.Start());
+        QtOnlineMatchDialog& host = online.HostWindow();
+        QTest::keyClick(&online.JoinerWindow(), Qt::Key_Escape);
+        QTRY_COMPARE(host.GetSession().GetState(), net::Session::State::left);
+        QVERIFY(host.GetNote().contains(QStringLiteral("Bob left the match")));
+        QVERIFY(host.GetNote().contains(QStringLiteral("Red 0 : 0 Blue")));
+        // Back at the dialog, which listens no more.
+        QTRY_VERIFY(online.joiner->isVisible());
+        QCOMPARE(int(online.joiner->GetListeningPort()), 0);
+    }
+};
+
+QTEST_MAIN(TstOnline)
+#include "tst_online.moc"
