@@ -135,6 +135,47 @@ class TstSession : public QObject
     Q_OBJECT
 
 private slots:
+    void gatheredInputs_data()
+    {
+        // Steps: 'P' press push, 'R' release push, 'T' press turn, '|' a frame closes.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QList<int>>("frames");
+        const int push = HeldBit(Action::accelerate);
+        const int pushed = push | PressedBit(Action::accelerate);
+        const int turned = HeldBit(Action::turn) | PressedBit(Action::turn);
+        QTest::newRow("held over frames") << "P|||" << QList<int>{pushed, push, push};
+        QTest::newRow("a tap shorter than a frame acts once")
+            << "PR||" << QList<int>{PressedBit(Action::accelerate), 0};
+        QTest::newRow("let go and pressed within a frame is still held")
+            << "P|RP|" << QList<int>{pushed, push};
+        QTest::newRow("pressed again after a frame up is a new press")
+            << "P|R|P|" << QList<int>{pushed, 0, pushed};
+        QTest::newRow("both actions") << "PT|R|" << QList<int>{pushed | turned, turned & 0x02};
+    }
+    void gatheredInputs()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QList<int>, frames);
+        InputGatherer gatherer;
+        QList<int> taken;
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'P':
+                gatherer.Press(Action::accelerate);
+                break;
+            case 'R':
+                gatherer.Release(Action::accelerate);
+                break;
+            case 'T':
+                gatherer.Press(Action::turn);
+                break;
+            default:
+                taken << gatherer.Take();
+            }
+        }
+        QCOMPARE(taken, frames);
+    }
+
     void sameMatchOnBothSides_data()
     {
         QTest::addColumn<LinkFaults>("faults");
