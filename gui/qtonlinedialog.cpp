@@ -123,6 +123,9 @@ void QtOnlineDialog::onHostClick()
             .arg(port)
             .arg(m_join_code));
     ShowStatus(tr("Waiting for a friend to join…"));
+    // Also where a terminal shows it, for whoever hosts from one (and the walks).
+    qInfo("Hosting an online match on UDP port %u, join code %s", unsigned{port},
+          qPrintable(m_join_code));
     m_timer.start(handshake_tick_ms);
 }
 
