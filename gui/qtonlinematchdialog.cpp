@@ -207,7 +207,7 @@ QString QtOnlineMatchDialog::GetLinkLine() const
                        .arg(QString::fromStdString(m_play->connection->GetRemoteName()))
                        .arg(stats.round_trip_us / net::us_per_ms);
     if (stats.round_trip_us > poor_round_trip_us) {
-        line += tr(" - a poor link: the other player's moves may jump");
+        line += tr(" - a poor link");
     }
     return line;
 }
