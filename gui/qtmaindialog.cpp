@@ -214,6 +214,8 @@ void QtMainDialog::ShowResult()
     m_countdown_timer.stop();
     m_ring_timer.stop();
     m_ring_shown = false;
+    // The last goal's cue would stand frozen around the result.
+    m_goal_cue.Reset();
     m_input.LetGoOfEverything();
     m_input.SetWaiting(true);
     update();

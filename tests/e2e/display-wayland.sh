@@ -133,7 +133,7 @@ window_wait() {
 }
 
 window_wait_gone() {
-    sway_wait_gone "$1"
+    sway_wait_gone "$1" "${2:-15}"
 }
 
 # A window that Qt hides is unmapped, and sway drops its node; shown again, it comes back as a

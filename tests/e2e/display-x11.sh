@@ -104,7 +104,7 @@ window_wait() {
 }
 
 window_wait_gone() {
-    x11_wait_state "$1" hidden
+    x11_wait_state "$1" hidden "${2:-15}"
 }
 
 # X keeps a hidden window's id: it is the same window, mapped again.

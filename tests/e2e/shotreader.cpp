@@ -21,6 +21,13 @@
 //                                                from straight up, read off its white line
 //   shotreader note SHOT X Y W H SCALE           succeeds when the window at X Y W H shows the
 //                                                pause note
+//   shotreader result SHOT X Y W H SCALE         "red" or "blue": the window at X Y W H shows a
+//                                                match's result (a box over the middle with
+//                                                both names in their colours) and that side's
+//                                                colour is the most written in it, the winner's
+//   shotreader counters SHOT X Y W H SCALE       "RED_X BLUE_X": the middles of the leftmost and
+//                                                the rightmost white marks in the counters' band
+//                                                at the top of the window, in its own pixels
 //   shotreader same SHOT1 SHOT2                  succeeds when both show the same pixels
 //   shotreader focusmark BEFORE AFTER BITS SCALE "W H X Y": the frame that turned black between
 //                                                the shots, checked to be a focus mark
@@ -47,13 +54,18 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using testsupport::Hue;
 
 namespace {
+
+// The counters and the names beside them stay within these top rows of the window.
+constexpr int counter_band = 48;
 
 using Bits = std::array<int, 3>;
 using Levels = std::array<int, 3>;
@@ -61,7 +73,8 @@ using Levels = std::array<int, 3>;
 int Usage()
 {
     std::fputs("usage: shotreader "
-               "bits|levels|nearest|sprite|heading|note|sharp|same|focusmark|start ... "
+               "bits|levels|nearest|sprite|heading|note|result|counters|sharp|same|focusmark|"
+               "start ... "
                "(see shotreader.cpp)\n",
                stderr);
     return 2;
@@ -206,6 +219,73 @@ int Note(const QImage& shot, QRect window, int scale)
     const QImage image = shot.copy(window).scaled(window.size() / scale, Qt::IgnoreAspectRatio,
                                                   Qt::FastTransformation);
     return testsupport::ShowsPauseNote(image) ? 0 : 1;
+}
+
+// The players' names over the dark arena are their colours lightened (gui/sidecolours.cpp):
+// red's reads about 255 140 140, blue's 140 140 255. Near enough on any screen depth.
+bool IsNameOf(QRgb pixel, Hue hue)
+{
+    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 36; };
+    const bool red = hue == Hue::red;
+    return near(qRed(pixel), red ? 255 : 140) && near(qGreen(pixel), 140) &&
+           near(qBlue(pixel), red ? 140 : 255);
+}
+
+int Result(const QImage& shot, QRect window, int scale)
+{
+    const QImage image =
+        shot.copy(window)
+            .scaled(window.size() / scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    if (!testsupport::ShowsPauseNote(image)) {
+        return 1;
+    }
+    // Below the counters' band, where the names beside the counters are not.
+    int red = 0;
+    int blue = 0;
+    for (int y = counter_band; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            red += IsNameOf(image.pixel(x, y), Hue::red) ? 1 : 0;
+            blue += IsNameOf(image.pixel(x, y), Hue::blue) ? 1 : 0;
+        }
+    }
+    if (red == 0 || blue == 0) {
+        return 1;
+    }
+    std::printf("%s\n", red > blue ? "red" : "blue");
+    return 0;
+}
+
+int Counters(const QImage& shot, QRect window, int scale)
+{
+    const QImage image =
+        shot.copy(window)
+            .scaled(window.size() / scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    // Runs of columns with white in the band; the digits of one counter lie closer together
+    // than this.
+    constexpr int widest_gap = 6;
+    std::vector<std::pair<int, int>> marks;
+    for (int x = 0; x < image.width(); ++x) {
+        bool white = false;
+        for (int y = 0; y < counter_band && y < image.height() && !white; ++y) {
+            white = testsupport::IsOfHue(image.pixel(x, y), Hue::white);
+        }
+        if (!white) {
+            continue;
+        }
+        if (!marks.empty() && x - marks.back().second <= widest_gap) {
+            marks.back().second = x;
+        } else {
+            marks.emplace_back(x, x);
+        }
+    }
+    if (marks.size() < 2) {
+        return 1;
+    }
+    std::printf("%d %d\n", (marks.front().first + marks.front().second) / 2,
+                (marks.back().first + marks.back().second) / 2);
+    return 0;
 }
 
 // A disc blown up from its 32-pixel image shows in blocks of SCALE x SCALE equal screen pixels;
@@ -354,7 +434,9 @@ int Run(const QStringList& args)
         return Sprite(*shot, QRect(x, y, w, h), scale, *hue);
     }
     if ((command == QLatin1String("heading") && args.size() == 8) ||
-        (command == QLatin1String("note") && args.size() == 7)) {
+        (command == QLatin1String("note") && args.size() == 7) ||
+        (command == QLatin1String("result") && args.size() == 7) ||
+        (command == QLatin1String("counters") && args.size() == 7)) {
         const auto shot = Load(args[1]);
         int x = 0;
         int y = 0;
@@ -366,6 +448,12 @@ int Run(const QStringList& args)
         }
         if (command == QLatin1String("note")) {
             return Note(*shot, QRect(x, y, w, h), scale);
+        }
+        if (command == QLatin1String("result")) {
+            return Result(*shot, QRect(x, y, w, h), scale);
+        }
+        if (command == QLatin1String("counters")) {
+            return Counters(*shot, QRect(x, y, w, h), scale);
         }
         const auto hue = ParseHue(args[7]);
         if (!hue) {

@@ -251,6 +251,14 @@ step_menu_is_silent() {
 
 step_escape_ends_the_match() {
     press Escape
+    if ! window_wait_gone "$match" 2; then
+        # A goal fell (the computer's, say): the result shows first, and Escape on it closes.
+        take_shot
+        if "$shotreader" result "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" >/dev/null; then
+            ok "Escape after a goal shows the match's result first"
+            press Escape
+        fi
+    fi
     window_wait_gone "$match" || fail "Escape did not close the game window"
     menu=$(window_wait_back "$menu" "$title_menu" "$match") || fail "the menu did not come back after the match"
     ok "Escape closes the match and brings the menu back"
@@ -288,6 +296,95 @@ step_two_computers_play() {
     expect_moves "red player" red "$red_start_x" "$red_start_y"
     expect_moves "blue player" blue "$blue_start_x" "$blue_start_y"
     step_escape_ends_the_match
+}
+
+# A decided match of two computers: "Set arena" for a quick one (two balls, medium friction,
+# "First to 3": Tab to each row, Down to the item), both computers at Hard ("Set players": Space
+# on each level). The match ends with its result over the arena, and Return plays it again.
+step_first_to_3_of_two_computers() {
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_expect_focus "$arena" "the arena dialog"
+    press Tab Tab Down Tab Tab Tab Down Down Tab Tab Down Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    window_click "$menu" "the menu"
+    press alt+p
+    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    window_expect_focus "$players" "the players dialog"
+    press Tab Tab space Tab Tab space Escape
+    window_wait_gone "$players" || fail "Escape left the players dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    ok "\"Set arena\" chooses two balls, medium friction and \"First to 3\"; \"Set players\" two computers at Hard"
+
+    start_match_untouched
+    local winner started=$SECONDS deadline=$((SECONDS + 180))
+    until winner=$("$shotreader" result "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale"); do
+        ((SECONDS <= deadline)) || fail "the \"First to 3\" match showed no result within 180 s"
+        sleep 1
+        take_shot
+    done
+    ok "the \"First to 3\" match of two computers ends after about $((SECONDS - started)) s with its result: $winner wins"
+    expect_arena_still
+    "$shotreader" result "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" >/dev/null ||
+        fail "the result went away by itself"
+    ok "play stops under the result"
+
+    press Return
+    local deadline=$((SECONDS + 10))
+    while "$shotreader" result "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale" >/dev/null; do
+        ((SECONDS <= deadline)) || fail "Return left the result on the screen"
+        sleep 0.3
+        take_shot
+    done
+    window_wait_gone "$match" 1 && fail "Return closed the game window instead of playing again"
+    expect_arena_moving "after \"Play again\""
+    ok "Return on the result plays the match again"
+    step_escape_ends_the_match
+
+    # The arena as it was: one ball, no friction, an endless match.
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_expect_focus "$arena" "the arena dialog"
+    press Tab Tab Up Tab Tab Tab Up Up Tab Tab Up Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+}
+
+# A full-screen arena: each counter stands over its own half, blue's in the right one.
+step_full_screen_counters() {
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_expect_focus "$arena" "the arena dialog"
+    press Tab Up Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    start_match_untouched
+    local counters red_x blue_x width deadline=$((SECONDS + 15))
+    width=$((win_w / scale))
+    ((width > 640)) || fail "the full-screen arena is only $width pixels wide"
+    until take_shot && counters=$("$shotreader" counters "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale"); do
+        ((SECONDS <= deadline)) || fail "no counters at the top of the full-screen arena"
+        sleep 0.3
+    done
+    read -r red_x blue_x <<<"$counters"
+    ((red_x < width / 2 && blue_x > width / 2)) ||
+        fail "in the $width-pixel arena the counters stand at x $red_x and $blue_x, not one over each half"
+    ((blue_x - width * 3 / 4 <= 8 && width * 3 / 4 - blue_x <= 8)) ||
+        fail "blue's counter at x $blue_x, not over the middle of the right half ($((width * 3 / 4)))"
+    ok "in the $width-pixel full-screen arena red's counter stands at x $red_x, blue's at $blue_x, in the right half"
+    step_escape_ends_the_match
+
+    window_click "$menu" "the menu"
+    press alt+a
+    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    window_expect_focus "$arena" "the arena dialog"
+    press Tab Down Escape
+    window_wait_gone "$arena" || fail "Escape left the arena dialog open"
+    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
 }
 
 # Back in "Set players", both players go back to people, which the next start keeps.

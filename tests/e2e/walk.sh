@@ -157,7 +157,9 @@ step_escape_ends_the_match
 # Playing alone, and a match of two computers.
 step_computer_plays_blue
 step_two_computers_play
+step_first_to_3_of_two_computers
 step_people_play_again
+step_full_screen_counters
 
 # A changed arena row survives a restart.
 step_formation_set_to_line

@@ -107,6 +107,9 @@ void TestMatchResult::endedMatchShowsItsResult()
     const QImage frame = Frame(window);
     // The box over the middle, as the pause note's.
     QVERIFY(ShowsPauseNote(frame));
+    // The deciding goal's cue is gone: no flash over the mouth, no banner above the box.
+    QCOMPARE(PixelsNear(frame.copy(0, 48, 640, 40), TextColoursOf(window.GetGame())[0]), 0);
+    QCOMPARE(PixelsNear(frame.copy(616, 100, 24, 232), TextColoursOf(window.GetGame())[0]), 0);
     // The winner's name in red's text colour, and in no other place of the arena.
     const QColor red_text = TextColoursOf(window.GetGame())[0];
     QVERIFY2(PixelsNear(frame, red_text) > 20,
