@@ -18,6 +18,8 @@
 #include "benchmarkrun.h"
 #include "frame.h"
 #include "game.h"
+#include "keybindings.h"
+#include "matchrule.h"
 #include "qtarenadialog.h"
 #include "qtmaindialog.h"
 #include "settings.h"
@@ -168,7 +170,15 @@ std::optional<FrameCost> RunWindow(const std::string& mode, int width, int heigh
     FrameCounter counter(warmup, frames, loop);
     std::unique_ptr<QWidget> window;
     if (mode == "game") {
-        auto game_window = std::make_unique<tamo::qbbl::QtMainDialog>(DefaultGame(width, height));
+        // With the names the menu gives a match nobody renamed, drawn beside the counters.
+        const tamo::qbbl::Controls controls = tamo::qbbl::KeyBindings::DefaultControls();
+        std::vector<QString> names;
+        for (const std::string& name : controls.names) {
+            names.push_back(QString::fromStdString(name));
+        }
+        auto game_window = std::make_unique<tamo::qbbl::QtMainDialog>(
+            DefaultGame(width, height), nullptr, tamo::qbbl::Pilots{},
+            tamo::qbbl::KeyBindings(controls), tamo::qbbl::MatchRule(), names);
         game_window->show();
         game_window->activateWindow();
         // Both players run at the ball, so the frames show a match in play.

@@ -7,10 +7,13 @@
 #include "sprite.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tamo::qbbl {
@@ -26,6 +29,22 @@ constexpr int banner_pixels = 24;
 constexpr int banner_top = 76;
 constexpr int banner_padding = 8;
 const QColor banner_fill(48, 48, 48);
+
+// TEXT as PAINTER would draw it, on a transparent image at the device pixel RATIO: copying the
+// image costs a frame a fraction of laying the large glyphs out again.
+QPixmap TextImage(const QStaticText& text, const QFont& font, const QColor& colour, qreal ratio)
+{
+    const QSize size(static_cast<int>(std::ceil(text.size().width())),
+                     static_cast<int>(std::ceil(text.size().height())));
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawStaticText(QPointF(0, 0), text);
+    return pixmap;
+}
 
 QFont SizedFont(const QFont& base, int pixels)
 {
@@ -51,6 +70,16 @@ ScorePainter::ScorePainter(std::vector<QString> names, SideColours colours)
 int ScorePainter::CounterCentre(std::size_t side, int width)
 {
     return side == 0 ? width / 4 : width - width / 4;
+}
+
+void ScorePainter::TextImageOf(CachedImage& image, const QStaticText& text, const QFont& font,
+                               const QColor& colour, qreal ratio)
+{
+    if (image.text != text.text() || image.ratio != ratio || image.pixmap.isNull()) {
+        image.text = text.text();
+        image.ratio = ratio;
+        image.pixmap = TextImage(text, font, colour, ratio);
+    }
 }
 
 void ScorePainter::PaintFlash(QPainter& painter, const Game& game, const GoalCue& cue)
@@ -82,7 +111,10 @@ void ScorePainter::PaintCounter(QPainter& painter, std::size_t side, int value, 
     const double centre = CounterCentre(side, width);
     painter.setPen(Qt::white);
     if (growth == 1.0) {
-        painter.drawStaticText(QPointF(centre - size.width() / 2, counter_top), text);
+        const qreal ratio = painter.device()->devicePixelRatio();
+        TextImageOf(m_counter_images[side], text, painter.font(), Qt::white, ratio);
+        painter.drawPixmap(QPointF(centre - size.width() / 2, counter_top),
+                           m_counter_images[side].pixmap);
         return;
     }
     // Grown downwards from its top, which stays on the screen.
@@ -126,8 +158,9 @@ void ScorePainter::PaintScore(QPainter& painter, const Game& game, const GoalCue
         const int centre = CounterCentre(side, width);
         const int left = side == 0 ? centre - half_counter - name_gap - name_width
                                    : centre + half_counter + name_gap;
-        painter.setPen(m_colours[side]);
-        painter.drawStaticText(QPoint(left, name_top), m_name_texts[side]);
+        TextImageOf(m_name_images[side], m_name_texts[side], name_font, m_colours[side],
+                    painter.device()->devicePixelRatio());
+        painter.drawPixmap(QPoint(left, name_top), m_name_images[side].pixmap);
     }
 
     if (const auto banner = cue.GetBanner()) {

@@ -6,6 +6,9 @@
 #include "goalcue.h"
 #include "sidecolours.h"
 
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -23,7 +26,8 @@ class Game;
 // Paints the score over the arena: each side's counter over its own half, centred at a quarter
 // of the arena's width, large, with the side's name beside it in the side's colour (red's to
 // the left of its counter, blue's to the right); and the goal cue (GoalCue): the flash over the
-// goal mouth and the banner. The texts are laid out once per value, not on every frame.
+// goal mouth and the banner. The counters and names are drawn onto images once per value and
+// copied on every frame.
 class ScorePainter
 {
 public:
@@ -44,13 +48,26 @@ public:
 private:
     static constexpr std::size_t sides = 2;
 
+    // A text drawn once onto an image, and what it was drawn from.
+    struct CachedImage
+    {
+        QString text;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+
     void PaintCounter(QPainter& painter, std::size_t side, int value, int width, double growth);
+    // Draws the image afresh when the text or the ratio changed.
+    static void TextImageOf(CachedImage& image, const QStaticText& text, const QFont& font,
+                            const QColor& colour, qreal ratio);
 
     std::vector<QString> m_names;
     SideColours m_colours;
     std::array<QStaticText, sides> m_counters;
     std::array<QStaticText, sides> m_name_texts;
     std::array<int, sides> m_name_widths{-1, -1};
+    std::array<CachedImage, sides> m_counter_images;
+    std::array<CachedImage, sides> m_name_images;
 };
 
 } // namespace tamo::qbbl

@@ -320,6 +320,8 @@ step_first_to_3_of_two_computers() {
 
     start_match_untouched
     local winner started=$SECONDS deadline=$((SECONDS + 180))
+    # A screenshot of this match's own: the last one may show an earlier match's result.
+    take_shot
     until winner=$("$shotreader" result "$shot" "$win_x" "$win_y" "$win_w" "$win_h" "$scale"); do
         ((SECONDS <= deadline)) || fail "the \"First to 3\" match showed no result within 180 s"
         sleep 1
