@@ -14,7 +14,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace tamo::qbbl {
 
@@ -39,13 +42,53 @@ void Complain(const QString& line)
           QCoreApplication::applicationName() + QStringLiteral(": ") + line + QLatin1Char('\n'));
 }
 
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(quabble_version));
+}
+
+// Whether the command line asks for the help or the version.
+bool AsksForWords(int argc, char** argv)
+{
+    static constexpr const char* words[] = {"-h", "--help", "-v", "--version"};
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::any_of(std::begin(words), std::end(words), [argument](const char* word) {
+            return std::strcmp(argument, word) == 0;
+        });
+    });
+}
+
+// Answers --help and --version without a display, as a terminal over ssh has none: a
+// QApplication would end the program for want of one before the command line is read. Anything
+// else, an error among it, is answered once Qt has taken its own options out.
+std::optional<int> AnswerWithoutDisplay(int& argc, char** argv)
+{
+    if (!AsksForWords(argc, argv)) {
+        return std::nullopt;
+    }
+    const QCoreApplication core(argc, argv);
+    NameTheProgram();
+    const Translations translations(QLocale::system());
+    const CommandLineAnswer command_line =
+        CommandLine::Read(QCoreApplication::arguments(), QCoreApplication::applicationName(),
+                          QCoreApplication::applicationVersion());
+    if (command_line.exit_status != CommandLine::success_status) {
+        return std::nullopt;
+    }
+    Print(stdout, command_line.output);
+    return command_line.exit_status;
+}
+
 } // namespace
 
 int RunQuabble(int& argc, char** argv)
 {
+    if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv)) {
+        return *status;
+    }
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QString::fromLatin1(program_name));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(quabble_version));
+    NameTheProgram();
     // The desktop's language, before any text is made: the forms translate as they are set up.
     const Translations translations(QLocale::system());
     // Qt's own options (-platform, -style, ...) are gone from arguments() by now.

@@ -202,10 +202,13 @@ void RunNextStep()
     QTimer::singleShot(0, &RunNextStep);
 }
 
-// Runs when the application object of the start-up is built.
+// Runs when an application object of the start-up is built. The script drives windows: it
+// waits for the QApplication, not a QCoreApplication that only answers --help or --version.
 void StartScript()
 {
-    QTimer::singleShot(0, &RunNextStep);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        QTimer::singleShot(0, &RunNextStep);
+    }
 }
 
 int RunChild(int argc, char** argv)
@@ -243,14 +246,21 @@ struct ChildResult
 
 // The child's configuration place (XDG_CONFIG_HOME) is `config` if given, else a fresh empty
 // one: no test reads or changes the choices of the person running it.
+// Without `display` the child has the X11 platform and no display to open, as over ssh.
 ChildResult RunScript(const QString& script, const QStringList& extra_arguments = {},
-                      const QString& working_directory = {}, const QString& config = {})
+                      const QString& working_directory = {}, const QString& config = {},
+                      bool display = true)
 {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments(QStringList{QLatin1String(child_flag), script} + extra_arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    if (!display) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     // The sound goes to a file, where the child sees it play.
     const QTemporaryDir sound;
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
@@ -353,22 +363,30 @@ void TestStartup::commandLine_data()
     QTest::addColumn<QString>("error");
     // Whether the kept choices are still there afterwards.
     QTest::addColumn<bool>("kept");
+    // Whether the child has a display to open.
+    QTest::addColumn<bool>("display");
 
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << false
-                            << QStringLiteral("Usage:") << QString() << true;
+                            << QStringLiteral("Usage:") << QString() << true << true;
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << false
-                               << QStringLiteral("quabble ") << QString() << true;
+                               << QStringLiteral("quabble ") << QString() << true << true;
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("file")} << 2 << false
-        << QString() << QStringLiteral("quabble: Unknown option 'no-such-option'.") << true;
+        << QString() << QStringLiteral("quabble: Unknown option 'no-such-option'.") << true << true;
     QTest::newRow("--reset with a bad option")
         << QStringList{QStringLiteral("--reset"), QStringLiteral("--no-such-option")} << 2 << false
-        << QString() << QStringLiteral("'no-such-option'") << true;
+        << QString() << QStringLiteral("'no-such-option'") << true << true;
     QTest::newRow("--reset") << QStringList{QStringLiteral("--reset")} << 0 << true << QString()
-                             << QString() << false;
+                             << QString() << false << true;
+    QTest::newRow("--help without a display")
+        << QStringList{QStringLiteral("--help")} << 0 << false << QStringLiteral("Usage:")
+        << QString() << true << false;
+    QTest::newRow("-v without a display")
+        << QStringList{QStringLiteral("-v")} << 0 << false << QStringLiteral("quabble ")
+        << QString() << true << false;
     // Qt's own options are Qt's: the program never sees them.
     QTest::newRow("a Qt option") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")}
-                                 << 0 << true << QString() << QString() << true;
+                                 << 0 << true << QString() << QString() << true << true;
 }
 
 // The command line is answered before any window opens; the script, which would report the
@@ -381,6 +399,7 @@ void TestStartup::commandLine()
     QFETCH(QString, output);
     QFETCH(QString, error);
     QFETCH(bool, kept);
+    QFETCH(bool, display);
 
     const QTemporaryDir config;
     QVERIFY(config.isValid());
@@ -388,9 +407,9 @@ void TestStartup::commandLine()
     QCOMPARE(tamo::qbbl::ChoicesFile(kept_file).Write(tamo::qbbl::KeptChoices()), QString());
 
     const ChildResult result =
-        RunScript(QStringLiteral("report,quit"), arguments, {}, config.path());
+        RunScript(QStringLiteral("report,quit"), arguments, {}, config.path(), display);
     QVERIFY2(result.finished, "the program did not end");
-    QCOMPARE(result.status, QProcess::NormalExit);
+    QVERIFY2(result.status == QProcess::NormalExit, qPrintable(result.error));
     QCOMPARE(result.code, exit_code);
     QCOMPARE(result.output.contains(QStringLiteral("visible: QtQuabbleMenuDialog\n")), window);
     QVERIFY2(result.output.contains(output), qPrintable(result.output));
