@@ -433,6 +433,61 @@
         <source>&amp;Replays</source>
         <translation>&amp;Wiederholungen</translation>
     </message>
+    <message>
+        <source>Play &amp;online</source>
+        <translation>&amp;Online spielen</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleOnlineDialog</name>
+    <message>
+        <source>Play online</source>
+        <translation>Online spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Gastgeber sein</translation>
+    </message>
+    <message>
+        <source>UDP &amp;port:</source>
+        <translation>UDP-&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for a friend</source>
+        <translation>Auf einen &amp;Freund warten</translation>
+    </message>
+    <message>
+        <source>You play red and set the arena and the match&apos;s length (Set arena). Your friend needs one of your addresses, the port and the join code shown here once you wait.</source>
+        <translation>Sie spielen Rot und wählen die Arena und die Spieldauer (Arena einstellen). Ihr Freund braucht eine Ihrer Adressen, den Port und den Beitrittscode, die hier stehen, sobald Sie warten.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>7KQ2-M9XD</source>
+        <translation>7KQ2-M9XD</translation>
+    </message>
+    <message>
+        <source>Join the &amp;match</source>
+        <translation>Dem &amp;Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -676,6 +731,146 @@
     <message>
         <source>A person plays blue</source>
         <translation>Ein Mensch spielt Blau</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineDialog</name>
+    <message>
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>UDP-Port %1 ist nicht nutzbar: %2</translation>
+    </message>
+    <message>
+        <source>This computer has no network address other than its own loopback.</source>
+        <translation>Dieser Computer hat keine Netzwerkadresse außer seiner eigenen Loopback-Adresse.</translation>
+    </message>
+    <message>
+        <source>Your addresses: %1</source>
+        <translation>Ihre Adressen: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Port: %2
+Join code: %3
+
+Over the Internet, forward UDP port %2 on your router to this computer and give your friend your public address.</source>
+        <translation>%1
+Port: %2
+Beitrittscode: %3
+
+Über das Internet leiten Sie UDP-Port %2 in Ihrem Router an diesen Computer weiter und geben Ihrem Freund Ihre öffentliche Adresse.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend to join…</source>
+        <translation>Warten auf den Freund…</translation>
+    </message>
+    <message>
+        <source>The join code is eight letters and digits, such as 7KQ2-M9XD: ask the host for theirs.</source>
+        <translation>Der Beitrittscode hat acht Buchstaben und Ziffern, etwa 7KQ2-M9XD: fragen Sie den Gastgeber danach.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address or name.</source>
+        <translation>Geben Sie die Adresse oder den Namen des Gastgebers ein.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Suche %1…</translation>
+    </message>
+    <message>
+        <source>Cannot find the host %1: %2</source>
+        <translation>Gastgeber %1 nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket: %1</source>
+        <translation>UDP-Socket lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Asking %1 to play…</source>
+        <translation>Frage %1 nach einem Spiel…</translation>
+    </message>
+    <message>
+        <source>theirs: protocol %1, model %2; ours: protocol %3, model %4</source>
+        <translation>dort: Protokoll %1, Modell %2; hier: Protokoll %3, Modell %4</translation>
+    </message>
+    <message>
+        <source>The other game is another version of Quabble (%1): both players need the same version.</source>
+        <translation>Das andere Spiel ist eine andere Version von Quabble (%1): Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
+    <message>
+        <source>The two games built different matches from the host&apos;s arena: both players need the same version of Quabble.</source>
+        <translation>Die beiden Spiele haben aus der Arena des Gastgebers verschiedene Partien gebaut: Beide Spieler brauchen dieselbe Version von Quabble.</translation>
+    </message>
+    <message>
+        <source>The host is already playing someone else.</source>
+        <translation>Der Gastgeber spielt schon mit jemand anderem.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 after 5 s: is the host waiting, the UDP port forwarded on their router and the join code right?</source>
+        <translation>Keine Antwort von %1 nach 5 s: Wartet der Gastgeber, ist der UDP-Port in seinem Router weitergeleitet und der Beitrittscode richtig?</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineMatchDialog</name>
+    <message>
+        <source>Quabble online: %1 against %2</source>
+        <translation>Quabble online: %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red %1 : %2 Blue</source>
+        <translation>Rot %1 : %2 Blau</translation>
+    </message>
+    <message>
+        <source>%1. Red wins.</source>
+        <translation>%1. Rot gewinnt.</translation>
+    </message>
+    <message>
+        <source>%1. Blue wins.</source>
+        <translation>%1. Blau gewinnt.</translation>
+    </message>
+    <message>
+        <source>%1. A draw.</source>
+        <translation>%1. Unentschieden.</translation>
+    </message>
+    <message>
+        <source>Escape: back</source>
+        <translation>Escape: zurück</translation>
+    </message>
+    <message>
+        <source>Paused
+P: play on (either side)</source>
+        <translation>Pause
+P: weiterspielen (jede Seite)</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Warten auf %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 hat das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>The two games differ at frame %1</source>
+        <translation>Die beiden Spiele weichen bei Bild %1 voneinander ab</translation>
+    </message>
+    <message>
+        <source>Online with %1, round trip %2 ms</source>
+        <translation>Online mit %1, Umlaufzeit %2 ms</translation>
+    </message>
+    <message>
+        <source> - a poor link</source>
+        <translation> – schwache Verbindung</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,61 @@
         <source>&amp;Replays</source>
         <translation>&amp;Repeticiones</translation>
     </message>
+    <message>
+        <source>Play &amp;online</source>
+        <translation>Jugar en &amp;línea</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleOnlineDialog</name>
+    <message>
+        <source>Play online</source>
+        <translation>Jugar en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Anfitrión</translation>
+    </message>
+    <message>
+        <source>UDP &amp;port:</source>
+        <translation>&amp;Puerto UDP:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for a friend</source>
+        <translation>&amp;Esperar a un amigo</translation>
+    </message>
+    <message>
+        <source>You play red and set the arena and the match&apos;s length (Set arena). Your friend needs one of your addresses, the port and the join code shown here once you wait.</source>
+        <translation>Usted juega con el rojo y elige la arena y la duración del partido (Configurar arena). Su amigo necesita una de sus direcciones, el puerto y el código de acceso que aparecen aquí cuando espere.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Puer&amp;to:</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>&amp;Código de acceso:</translation>
+    </message>
+    <message>
+        <source>7KQ2-M9XD</source>
+        <translation>7KQ2-M9XD</translation>
+    </message>
+    <message>
+        <source>Join the &amp;match</source>
+        <translation>Unirse al pa&amp;rtido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Volver</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -676,6 +731,146 @@
     <message>
         <source>A person plays blue</source>
         <translation>Una persona juega con el azul</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineDialog</name>
+    <message>
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>No se puede escuchar en el puerto UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer has no network address other than its own loopback.</source>
+        <translation>Este ordenador no tiene otra dirección de red que su propio bucle local.</translation>
+    </message>
+    <message>
+        <source>Your addresses: %1</source>
+        <translation>Sus direcciones: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Port: %2
+Join code: %3
+
+Over the Internet, forward UDP port %2 on your router to this computer and give your friend your public address.</source>
+        <translation>%1
+Puerto: %2
+Código de acceso: %3
+
+Por Internet, redirija el puerto UDP %2 de su router a este ordenador y dé a su amigo su dirección pública.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend to join…</source>
+        <translation>Esperando a un amigo…</translation>
+    </message>
+    <message>
+        <source>The join code is eight letters and digits, such as 7KQ2-M9XD: ask the host for theirs.</source>
+        <translation>El código de acceso tiene ocho letras y cifras, como 7KQ2-M9XD: pídaselo al anfitrión.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address or name.</source>
+        <translation>Escriba la dirección o el nombre del anfitrión.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Buscando %1…</translation>
+    </message>
+    <message>
+        <source>Cannot find the host %1: %2</source>
+        <translation>No se encuentra el anfitrión %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket: %1</source>
+        <translation>No se puede abrir un socket UDP: %1</translation>
+    </message>
+    <message>
+        <source>Asking %1 to play…</source>
+        <translation>Invitando a %1 a jugar…</translation>
+    </message>
+    <message>
+        <source>theirs: protocol %1, model %2; ours: protocol %3, model %4</source>
+        <translation>el suyo: protocolo %1, modelo %2; el nuestro: protocolo %3, modelo %4</translation>
+    </message>
+    <message>
+        <source>The other game is another version of Quabble (%1): both players need the same version.</source>
+        <translation>El otro juego es otra versión de Quabble (%1): ambos jugadores necesitan la misma versión.</translation>
+    </message>
+    <message>
+        <source>The two games built different matches from the host&apos;s arena: both players need the same version of Quabble.</source>
+        <translation>Los dos juegos crearon partidos distintos a partir de la arena del anfitrión: ambos jugadores necesitan la misma versión de Quabble.</translation>
+    </message>
+    <message>
+        <source>The host is already playing someone else.</source>
+        <translation>El anfitrión ya está jugando con otra persona.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 after 5 s: is the host waiting, the UDP port forwarded on their router and the join code right?</source>
+        <translation>Sin respuesta de %1 tras 5 s: ¿espera el anfitrión, está redirigido el puerto UDP en su router y es correcto el código de acceso?</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineMatchDialog</name>
+    <message>
+        <source>Quabble online: %1 against %2</source>
+        <translation>Quabble en línea: %1 contra %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Red %1 : %2 Blue</source>
+        <translation>Rojo %1 : %2 Azul</translation>
+    </message>
+    <message>
+        <source>%1. Red wins.</source>
+        <translation>%1. Gana Rojo.</translation>
+    </message>
+    <message>
+        <source>%1. Blue wins.</source>
+        <translation>%1. Gana Azul.</translation>
+    </message>
+    <message>
+        <source>%1. A draw.</source>
+        <translation>%1. Empate.</translation>
+    </message>
+    <message>
+        <source>Escape: back</source>
+        <translation>Escape: volver</translation>
+    </message>
+    <message>
+        <source>Paused
+P: play on (either side)</source>
+        <translation>En pausa
+P: seguir (cualquier lado)</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Esperando a %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 abandonó el partido</translation>
+    </message>
+    <message>
+        <source>The two games differ at frame %1</source>
+        <translation>Los dos juegos difieren en el fotograma %1</translation>
+    </message>
+    <message>
+        <source>Online with %1, round trip %2 ms</source>
+        <translation>En línea con %1, ida y vuelta %2 ms</translation>
+    </message>
+    <message>
+        <source> - a poor link</source>
+        <translation> – conexión débil</translation>
     </message>
 </context>
 <context>

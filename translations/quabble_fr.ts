@@ -433,6 +433,61 @@
         <source>&amp;Replays</source>
         <translation>&amp;Rediffusions</translation>
     </message>
+    <message>
+        <source>Play &amp;online</source>
+        <translation>J&amp;ouer en ligne</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuabbleOnlineDialog</name>
+    <message>
+        <source>Play online</source>
+        <translation>Jouer en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>UDP &amp;port:</source>
+        <translation>&amp;Port UDP :</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for a friend</source>
+        <translation>&amp;Attendre un ami</translation>
+    </message>
+    <message>
+        <source>You play red and set the arena and the match&apos;s length (Set arena). Your friend needs one of your addresses, the port and the join code shown here once you wait.</source>
+        <translation>Vous jouez les rouges et choisissez l&apos;arène et la durée de la partie (Régler l&apos;arène). Votre ami a besoin d&apos;une de vos adresses, du port et du code d&apos;accès affichés ici dès que vous attendez.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Re&amp;joindre</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse :</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>&amp;Code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>7KQ2-M9XD</source>
+        <translation>7KQ2-M9XD</translation>
+    </message>
+    <message>
+        <source>Join the &amp;match</source>
+        <translation>Rejoindre la par&amp;tie</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
 </context>
 <context>
     <name>QtQuabblePlayersDialog</name>
@@ -676,6 +731,146 @@
     <message>
         <source>A person plays blue</source>
         <translation>Une personne joue les bleus</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineDialog</name>
+    <message>
+        <source>Cannot listen on UDP port %1: %2</source>
+        <translation>Impossible d&apos;écouter sur le port UDP %1 : %2</translation>
+    </message>
+    <message>
+        <source>This computer has no network address other than its own loopback.</source>
+        <translation>Cet ordinateur n&apos;a pas d&apos;autre adresse réseau que sa propre boucle locale.</translation>
+    </message>
+    <message>
+        <source>Your addresses: %1</source>
+        <translation>Vos adresses : %1</translation>
+    </message>
+    <message>
+        <source>%1
+Port: %2
+Join code: %3
+
+Over the Internet, forward UDP port %2 on your router to this computer and give your friend your public address.</source>
+        <translation>%1
+Port : %2
+Code d&apos;accès : %3
+
+Par Internet, redirigez le port UDP %2 de votre routeur vers cet ordinateur et donnez à votre ami votre adresse publique.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend to join…</source>
+        <translation>En attente d&apos;un ami…</translation>
+    </message>
+    <message>
+        <source>The join code is eight letters and digits, such as 7KQ2-M9XD: ask the host for theirs.</source>
+        <translation>Le code d&apos;accès a huit lettres et chiffres, comme 7KQ2-M9XD : demandez le sien à l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address or name.</source>
+        <translation>Tapez l&apos;adresse ou le nom de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Looking up %1…</source>
+        <translation>Recherche de %1…</translation>
+    </message>
+    <message>
+        <source>Cannot find the host %1: %2</source>
+        <translation>Hôte %1 introuvable : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open a UDP socket: %1</source>
+        <translation>Impossible d&apos;ouvrir un socket UDP : %1</translation>
+    </message>
+    <message>
+        <source>Asking %1 to play…</source>
+        <translation>Invitation de %1 à jouer…</translation>
+    </message>
+    <message>
+        <source>theirs: protocol %1, model %2; ours: protocol %3, model %4</source>
+        <translation>chez eux : protocole %1, modèle %2 ; chez nous : protocole %3, modèle %4</translation>
+    </message>
+    <message>
+        <source>The other game is another version of Quabble (%1): both players need the same version.</source>
+        <translation>L&apos;autre jeu est une autre version de Quabble (%1) : les deux joueurs ont besoin de la même version.</translation>
+    </message>
+    <message>
+        <source>The two games built different matches from the host&apos;s arena: both players need the same version of Quabble.</source>
+        <translation>Les deux jeux ont construit des parties différentes à partir de l&apos;arène de l&apos;hôte : les deux joueurs ont besoin de la même version de Quabble.</translation>
+    </message>
+    <message>
+        <source>The host is already playing someone else.</source>
+        <translation>L&apos;hôte joue déjà avec quelqu&apos;un d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 after 5 s: is the host waiting, the UDP port forwarded on their router and the join code right?</source>
+        <translation>Pas de réponse de %1 après 5 s : l&apos;hôte attend-il, le port UDP est-il redirigé sur son routeur et le code d&apos;accès est-il juste ?</translation>
+    </message>
+</context>
+<context>
+    <name>tamo::qbbl::QtOnlineMatchDialog</name>
+    <message>
+        <source>Quabble online: %1 against %2</source>
+        <translation>Quabble en ligne : %1 contre %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouges</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleus</translation>
+    </message>
+    <message>
+        <source>Red %1 : %2 Blue</source>
+        <translation>Rouge %1 : %2 Bleu</translation>
+    </message>
+    <message>
+        <source>%1. Red wins.</source>
+        <translation>%1. Rouge gagne.</translation>
+    </message>
+    <message>
+        <source>%1. Blue wins.</source>
+        <translation>%1. Bleu gagne.</translation>
+    </message>
+    <message>
+        <source>%1. A draw.</source>
+        <translation>%1. Match nul.</translation>
+    </message>
+    <message>
+        <source>Escape: back</source>
+        <translation>Échap : retour</translation>
+    </message>
+    <message>
+        <source>Paused
+P: play on (either side)</source>
+        <translation>Pause
+P : reprendre (l&apos;un ou l&apos;autre camp)</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>En attente de %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 a quitté la partie</translation>
+    </message>
+    <message>
+        <source>The two games differ at frame %1</source>
+        <translation>Les deux jeux divergent à l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>Online with %1, round trip %2 ms</source>
+        <translation>En ligne avec %1, aller-retour %2 ms</translation>
+    </message>
+    <message>
+        <source> - a poor link</source>
+        <translation> – liaison faible</translation>
     </message>
 </context>
 <context>
