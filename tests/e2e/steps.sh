@@ -303,19 +303,19 @@ step_two_computers_play() {
 # on each level). The match ends with its result over the arena, and Return plays it again.
 step_first_to_3_of_two_computers() {
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_expect_focus "$arena" "the arena dialog"
     press Tab Tab Down Tab Tab Tab Down Down Tab Tab Down Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
     window_click "$menu" "the menu"
-    press alt+p
-    players=$(window_wait "Set up players") || fail "Alt+P opened no \"Set up players\" window"
+    press "$key_players"
+    players=$(window_wait "$title_players") || fail "$key_players opened no \"$title_players\" window"
     window_expect_focus "$players" "the players dialog"
     press Tab Tab space Tab Tab space Escape
     window_wait_gone "$players" || fail "Escape left the players dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the players dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the players dialog"
     ok "\"Set arena\" chooses two balls, medium friction and \"First to 3\"; \"Set players\" two computers at Hard"
 
     start_match_untouched
@@ -347,23 +347,23 @@ step_first_to_3_of_two_computers() {
 
     # The arena as it was: one ball, no friction, an endless match.
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_expect_focus "$arena" "the arena dialog"
     press Tab Tab Up Tab Tab Tab Up Up Tab Tab Up Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
 }
 
 # A full-screen arena: each counter stands over its own half, blue's in the right one.
 step_full_screen_counters() {
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_expect_focus "$arena" "the arena dialog"
     press Tab Up Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
     start_match_untouched
     local counters red_x blue_x width deadline=$((SECONDS + 15))
     width=$((win_w / scale))
@@ -381,12 +381,12 @@ step_full_screen_counters() {
     step_escape_ends_the_match
 
     window_click "$menu" "the menu"
-    press alt+a
-    arena=$(window_wait "Set up arena") || fail "Alt+A opened no \"Set up arena\" window"
+    press "$key_arena"
+    arena=$(window_wait "$title_arena") || fail "$key_arena opened no \"$title_arena\" window"
     window_expect_focus "$arena" "the arena dialog"
     press Tab Down Escape
     window_wait_gone "$arena" || fail "Escape left the arena dialog open"
-    menu=$(window_wait_back "$menu" Quabble) || fail "the menu did not come back after the arena dialog"
+    menu=$(window_wait_back "$menu" "$title_menu") || fail "the menu did not come back after the arena dialog"
 }
 
 # Back in "Set players", both players go back to people, which the next start keeps.
