@@ -233,6 +233,11 @@ void QtOnlineDialog::onTimer()
     }
 }
 
+QtOnlineMatchDialog* QtOnlineDialog::GetMatchWindow() const
+{
+    return m_match_window;
+}
+
 void QtOnlineDialog::StartMatch()
 {
     m_timer.stop();
@@ -241,7 +246,6 @@ void QtOnlineDialog::StartMatch()
     auto* window = new QtOnlineMatchDialog(std::move(m_play), KeyBindings(m_controls()), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_match_window = window;
-    connect(window, &QObject::destroyed, this, [this] { m_match_window = nullptr; });
     ShowChildInPlace(window);
 }
 

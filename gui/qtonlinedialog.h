@@ -10,6 +10,7 @@
 #include "ui_qtonlinedialog.h"
 
 #include <QHostInfo>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -38,7 +39,7 @@ public:
     [[nodiscard]] QString GetJoinCode() const { return m_join_code; }
     [[nodiscard]] quint16 GetListeningPort() const;
     // The match window, while one is open.
-    [[nodiscard]] QtOnlineMatchDialog* GetMatchWindow() const { return m_match_window; }
+    [[nodiscard]] QtOnlineMatchDialog* GetMatchWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,7 +66,8 @@ private:
     int m_lookup = -1;
     quint16 m_join_port = 0;
     QString m_join_text;
-    QtOnlineMatchDialog* m_match_window = nullptr;
+    // Gone with its window: the window may outlive or die with this dialog.
+    QPointer<QtOnlineMatchDialog> m_match_window;
 };
 
 } // namespace tamo::qbbl

@@ -37,6 +37,10 @@ if ! x11_start_server "$work" 1280x1024x24; then
 fi
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+# Only takes effect in a sanitized build (test.sh --sanitize): the X11 libraries' own reports,
+# as the other walks leave out.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/x11-asan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/x11-lsan.supp"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
