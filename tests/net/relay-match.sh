@@ -6,6 +6,8 @@
 # which spoils the line (by default: 50 ms each way, so 100 ms round trip, 20 ms jitter, 5 %
 # loss, 2 % reordering; further arguments go to the relay instead). Both must play to the end
 # with no mismatch and the same final state; each side's figures are printed as JSON.
+# QUABBLE_HOST_PEER or QUABBLE_JOIN_PEER, when set, is the program that plays that side instead
+# of PEER (a wrapper that runs the Windows build under Wine, say).
 #   relay-match.sh PEER RELAY SECONDS [RELAY OPTIONS...]
 set -euo pipefail
 
@@ -18,6 +20,8 @@ if [ ${#faults[@]} -eq 0 ]; then
     faults=(--delay 50 --jitter 20 --loss 0.05 --reorder 0.02)
 fi
 code=7KQ2-M9XD
+host_peer=${QUABBLE_HOST_PEER:-$peer}
+join_peer=${QUABBLE_JOIN_PEER:-$peer}
 
 work=$(mktemp -d)
 pids=()
@@ -34,7 +38,8 @@ port_of() {
     local file=$1
     for _ in $(seq 100); do
         if [ -s "$file" ]; then
-            sed -n '1s/.* on \([0-9]*\)$/\1/p' "$file"
+            # A Windows program ends its lines with CR LF.
+            tr -d '\r' <"$file" | sed -n '1s/.* on \([0-9]*\)$/\1/p'
             return
         fi
         sleep 0.1
@@ -43,7 +48,7 @@ port_of() {
     exit 1
 }
 
-"$peer" --host 0 --code "$code" --seconds "$seconds" --balls 2 --obstacles 2 --friction low \
+"$host_peer" --host 0 --code "$code" --seconds "$seconds" --balls 2 --obstacles 2 --friction low \
     --level hard --seed 3 --json >"$work/host.out" 2>"$work/host.err" &
 host_pid=$!
 pids+=("$host_pid")
@@ -54,14 +59,14 @@ pids+=($!)
 relay_port=$(port_of "$work/relay.out")
 
 join_status=0
-"$peer" --join "127.0.0.1:$relay_port" --code "$code" --seconds "$seconds" --level normal \
+"$join_peer" --join "127.0.0.1:$relay_port" --code "$code" --seconds "$seconds" --level normal \
     --seed 4 --json >"$work/join.out" 2>"$work/join.err" || join_status=$?
 host_status=0
 wait "$host_pid" || host_status=$?
 
 cat "$work/host.err" "$work/join.err" >&2
-host_json=$(sed -n '2p' "$work/host.out")
-join_json=$(cat "$work/join.out")
+host_json=$(tr -d '\r' <"$work/host.out" | sed -n '2p')
+join_json=$(tr -d '\r' <"$work/join.out")
 echo "host: $host_json"
 echo "join: $join_json"
 if [ "$host_status" -ne 0 ] || [ "$join_status" -ne 0 ]; then
