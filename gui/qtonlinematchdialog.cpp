@@ -5,10 +5,12 @@
 
 #include "game.h"
 #include "match.h"
+#include "recentreplays.h"
 #include "session.h"
 
 #include <QCloseEvent>
 #include <QColor>
+#include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -39,11 +41,23 @@ constexpr int note_point_size = 16;
 const QRect red_counter(120, 0, 80, 20);
 const QRect blue_counter(440, 0, 80, 20);
 
+// The replay's set-up: the host's match, the names red's first.
+ReplaySetup SetupOf(const net::Connection& connection)
+{
+    std::vector<std::string> names{connection.GetName(), connection.GetRemoteName()};
+    if (!connection.IsHost()) {
+        std::swap(names[0], names[1]);
+    }
+    return net::OnlineReplaySetup(*connection.GetSetup(), std::move(names),
+                                  QDateTime::currentSecsSinceEpoch());
+}
+
 } // namespace
 
 QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBindings keys,
                                          QWidget* parent)
-    : QtHideAndShowDialog(parent), m_play(std::move(play)), m_keys(std::move(keys))
+    : QtHideAndShowDialog(parent), m_play(std::move(play)), m_keys(std::move(keys)),
+      m_confirmed(SetupOf(*m_play->connection))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Game& game = Session().GetMatch().GetGame();
@@ -95,6 +109,8 @@ void QtOnlineMatchDialog::focusOutEvent(QFocusEvent* event)
 void QtOnlineMatchDialog::closeEvent(QCloseEvent* event)
 {
     m_timer.stop();
+    CatchUp();
+    KeepReplay();
     Session().Leave();
     QtHideAndShowDialog::closeEvent(event);
 }
@@ -129,9 +145,32 @@ void QtOnlineMatchDialog::keyReleaseEvent(QKeyEvent* event)
     }
 }
 
+void QtOnlineMatchDialog::CatchUp()
+{
+    m_confirmed.CatchUp(GetSession().GetInputs());
+    if (m_confirmed.IsDone()) {
+        KeepReplay();
+    }
+}
+
+void QtOnlineMatchDialog::KeepReplay()
+{
+    // Kept once, with what both sides confirmed: a match that never began is none to watch.
+    if (m_replay_kept || m_confirmed.GetFrames() == 0) {
+        return;
+    }
+    m_replay_kept = true;
+    RecentReplays store =
+        m_replays_folder.isEmpty() ? RecentReplays() : RecentReplays(m_replays_folder);
+    if (const QString error = store.Keep(m_confirmed.GetReplay()); !error.isEmpty()) {
+        qWarning("%s", qPrintable(tr("The replay was not kept: %1").arg(error)));
+    }
+}
+
 void QtOnlineMatchDialog::onTimer()
 {
     m_play->connection->Update();
+    CatchUp();
     const net::Session& session = GetSession();
     if (session.GetDesync() && !m_desync_logged) {
         // Kept for whoever looks into it: the frame and both sides' hashes, and this side's
@@ -147,6 +186,7 @@ void QtOnlineMatchDialog::onTimer()
     if (state == net::Session::State::lost || state == net::Session::State::left ||
         state == net::Session::State::desync) {
         m_timer.stop();
+        KeepReplay();
         update();
         return;
     }

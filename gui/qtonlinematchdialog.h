@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "confirmedplay.h"
 #include "matchpainter.h"
 #include "onlinekeys.h"
 #include "onlineplay.h"
 #include "qthideandshowdialog.h"
 
+#include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace tamo::qbbl {
 
@@ -23,6 +26,10 @@ class Session;
 // go of this side's keys but does not pause, since the other side plays on. A silent link shows
 // "Waiting for" the other player; after 5 s the match ends with "Connection lost" and the score.
 // Escape leaves the match (the other side is told) and closes the window.
+//
+// The match as both sides confirmed it is played again beside the one shown (ConfirmedPlay)
+// and kept among the recent replays once it ends: with its result, a lost connection, the other
+// side leaving, the window closing or the two games differing.
 class QtOnlineMatchDialog : public QtHideAndShowDialog
 {
     Q_OBJECT
@@ -36,6 +43,10 @@ public:
     // The note over the arena, empty while the match plays, and the link's line.
     [[nodiscard]] QString GetNote() const;
     [[nodiscard]] QString GetLinkLine() const;
+    // The match as both sides confirmed it, with its replay so far.
+    [[nodiscard]] const net::ConfirmedPlay& GetConfirmedPlay() const { return m_confirmed; }
+    // Keeps the replay in FOLDER's recent replays rather than in the platform's data place.
+    void KeepReplaysIn(const QString& folder) { m_replays_folder = folder; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,6 +63,9 @@ private:
     [[nodiscard]] net::Session& Session();
     [[nodiscard]] QString Result() const;
     void LetGo();
+    // Plays the frames confirmed since the last time; keeps the replay once the match ends.
+    void CatchUp();
+    void KeepReplay();
 
     std::unique_ptr<OnlinePlay> m_play;
     OnlineKeys m_keys;
@@ -59,6 +73,9 @@ private:
     QTimer m_timer{this};
     std::uint32_t m_shown_frame = 0;
     bool m_desync_logged = false;
+    net::ConfirmedPlay m_confirmed;
+    QString m_replays_folder;
+    bool m_replay_kept = false;
 };
 
 } // namespace tamo::qbbl

@@ -87,6 +87,7 @@ public:
     // Only while playing and after.
     [[nodiscard]] Session* GetSession() { return m_session.get(); }
     [[nodiscard]] const Session* GetSession() const { return m_session.get(); }
+    [[nodiscard]] const std::string& GetName() const { return m_name; }
     [[nodiscard]] const std::string& GetRemoteName() const { return m_remote_name; }
     [[nodiscard]] bool IsHost() const { return m_host; }
     // What was counted, the handshake's drops and the strangers included.

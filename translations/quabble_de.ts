@@ -872,6 +872,10 @@ P: weiterspielen (jede Seite)</translation>
         <source> - a poor link</source>
         <translation> – schwache Verbindung</translation>
     </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>Die Wiederholung wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>tamo::qbbl::QtPlayersDialog</name>

@@ -872,6 +872,10 @@ P: seguir (cualquier lado)</translation>
         <source> - a poor link</source>
         <translation> – conexión débil</translation>
     </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>La repetición no se guardó: %1</translation>
+    </message>
 </context>
 <context>
     <name>tamo::qbbl::QtPlayersDialog</name>

@@ -872,6 +872,10 @@ P : reprendre (l&apos;un ou l&apos;autre camp)</translation>
         <source> - a poor link</source>
         <translation> – liaison faible</translation>
     </message>
+    <message>
+        <source>The replay was not kept: %1</source>
+        <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
+    </message>
 </context>
 <context>
     <name>tamo::qbbl::QtPlayersDialog</name>

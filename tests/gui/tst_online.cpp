@@ -7,10 +7,14 @@
 
 #include "arena.h"
 #include "connection.h"
+#include "frame.h"
 #include "keybindings.h"
 #include "match.h"
 #include "qtonlinedialog.h"
 #include "qtonlinematchdialog.h"
+#include "recentreplays.h"
+#include "replayfile.h"
+#include "replayplayer.h"
 #include "session.h"
 
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 #include <memory>
@@ -233,10 +238,29 @@ private slots:
         Online online;
         QVERIFY(online.Start());
         QtOnlineMatchDialog& host = online.HostWindow();
+        QTemporaryDir replays;
+        host.KeepReplaysIn(replays.path());
+        online.JoinerWindow().KeepReplaysIn(replays.path());
+        QTest::keyPress(&host, Qt::Key_W);
+        QTRY_VERIFY(host.GetConfirmedPlay().GetFrames() > 2 * frames_per_second);
         QTest::keyClick(&online.JoinerWindow(), Qt::Key_Escape);
         QTRY_COMPARE(host.GetSession().GetState(), net::Session::State::left);
         QVERIFY(host.GetNote().contains(QStringLiteral("Bob left the match")));
         QVERIFY(host.GetNote().contains(QStringLiteral("Red 0 : 0 Blue")));
+
+        // Both sides kept the match they confirmed, under both names, and it plays to its end.
+        const QStringList files = RecentReplays(replays.path()).Files();
+        QCOMPARE(files.size(), 2);
+        for (const QString& file : files) {
+            const LoadedReplay loaded = ReplayFile::Load(file);
+            QVERIFY2(loaded.replay, qPrintable(loaded.error));
+            QCOMPARE(loaded.replay->setup.names, (std::vector<std::string>{"Ann", "Bob"}));
+            QVERIFY(loaded.replay->summary.frames > 2 * frames_per_second);
+            QVERIFY(!loaded.replay->steps.empty());
+            QVERIFY(ReplayPlayer(*loaded.replay).ReachesRecordedEnd());
+        }
+        QCOMPARE(ReplayFile::Load(files[0]).replay->setup.seed,
+                 ReplayFile::Load(files[1]).replay->setup.seed);
         // Back at the dialog, which listens no more.
         QTRY_VERIFY(online.joiner->isVisible());
         QCOMPARE(int(online.joiner->GetListeningPort()), 0);
