@@ -37,6 +37,8 @@ constexpr char key_formation[] = "arena/formation";
 constexpr char key_friction[] = "arena/friction";
 constexpr char key_sound[] = "arena/sound";
 constexpr char key_match[] = "arena/match";
+// The hosts joined before, most recent first.
+constexpr char key_hosts[] = "online/host_%1";
 
 struct PlayerKeys
 {
@@ -63,6 +65,11 @@ constexpr Choice<Level> level_choices[] = {
     {Level::hard, "hard", "Hard"},
 };
 
+[[nodiscard]] QString HostKey(std::size_t i)
+{
+    return QString::fromLatin1(key_hosts).arg(i + 1);
+}
+
 [[nodiscard]] QStringList KnownKeys()
 {
     QStringList keys;
@@ -74,6 +81,9 @@ constexpr Choice<Level> level_choices[] = {
         for (const char* key : {player.type, player.level, player.name, player.push, player.turn}) {
             keys << QLatin1String(key);
         }
+    }
+    for (std::size_t i = 0; i != RecentHosts::most; ++i) {
+        keys << HostKey(i);
     }
     return keys;
 }
@@ -131,9 +141,12 @@ public:
     {
     }
 
-    void Complain(const QString& key, const QString& why)
+    // DROPPED for an entry of a list, which is left out rather than given its default.
+    void Complain(const QString& key, const QString& why, bool dropped = false)
     {
-        m_complaints << tr("%1: %2: %3; the default is used").arg(m_path, key, why);
+        m_complaints << (dropped ? tr("%1: %2: %3; the entry is left out")
+                                 : tr("%1: %2: %3; the default is used"))
+                            .arg(m_path, key, why);
     }
 
     template <typename Value, std::size_t n>
@@ -180,23 +193,52 @@ public:
         }
     }
 
+    // A host joined before, if the key is there: none is no fault, and a damaged one is left
+    // out rather than replaced, as is one already among HOSTS.
+    void Host(const QString& key, std::vector<RecentHost>& hosts)
+    {
+        if (!m_file.Values().contains(key)) {
+            return;
+        }
+        const std::optional<QString> text = Text(key, false, true);
+        if (!text) {
+            return;
+        }
+        QString why;
+        const std::optional<RecentHost> host = RecentHosts::OfText(*text, why);
+        if (!host) {
+            Complain(key, QStringLiteral("%1: %2").arg(Quoted(*text), why), true);
+            return;
+        }
+        std::vector<RecentHost> joined = hosts;
+        RecentHosts::Joined(joined, *host);
+        if (joined.size() == hosts.size()) {
+            Complain(key, tr("%1 is listed before").arg(Quoted(*text)), true);
+            return;
+        }
+        hosts.push_back(*host);
+    }
+
 private:
     // The key's value as text. A name may hold commas, which QSettings reads as a list when
     // they are not quoted (a file edited by hand); anything else must be one plain value.
     std::optional<QString> Text(const char* key, bool list_allowed = false)
     {
-        const QString name = QLatin1String(key);
+        return Text(QLatin1String(key), list_allowed, false);
+    }
+    std::optional<QString> Text(const QString& name, bool list_allowed, bool dropped)
+    {
         const auto found = m_file.Values().constFind(name);
         if (found == m_file.Values().cend()) {
-            Complain(name, tr("missing"));
+            Complain(name, tr("missing"), dropped);
             return std::nullopt;
         }
         if (!found->text) {
-            Complain(name, tr("not a text value"));
+            Complain(name, tr("not a text value"), dropped);
             return std::nullopt;
         }
         if (found->parts.size() != 1 && !list_allowed) {
-            Complain(name, tr("a list where one value belongs"));
+            Complain(name, tr("a list where one value belongs"), dropped);
             return std::nullopt;
         }
         return found->parts.join(QStringLiteral(", "));
@@ -294,6 +336,9 @@ ChoicesFile::Reading ChoicesFile::Read() const
         reader.Key(keys.turn, choices.controls.keys_turn[i]);
     }
     KeepKeysApart(choices.controls, KeptChoices().controls, reader);
+    for (std::size_t i = 0; i != RecentHosts::most; ++i) {
+        reader.Host(HostKey(i), choices.recent_hosts);
+    }
     return reading;
 }
 
@@ -349,6 +394,9 @@ QString ChoicesFile::Write(const KeptChoices& choices) const
             if (i < controls.keys_turn.size()) {
                 out.setValue(QLatin1String(keys.turn), NameOfKey(controls.keys_turn[i]));
             }
+        }
+        for (std::size_t i = 0; i != choices.recent_hosts.size() && i != RecentHosts::most; ++i) {
+            out.setValue(HostKey(i), RecentHosts::TextOf(choices.recent_hosts[i]));
         }
         out.sync();
         if (out.status() != QSettings::NoError) {

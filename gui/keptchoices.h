@@ -6,6 +6,7 @@
 #include "arenachoices.h"
 #include "controls.h"
 #include "level.h"
+#include "recenthosts.h"
 
 #include <cstddef>
 #include <vector>
@@ -32,8 +33,9 @@ struct KeptChoices
     KeptChoices();
 
     ArenaChoices arena;
-    Controls controls;                 // kept_player_count keys of each kind and names
-    std::vector<PlayerChoice> players; // kept_player_count entries
+    Controls controls;                    // kept_player_count keys of each kind and names
+    std::vector<PlayerChoice> players;    // kept_player_count entries
+    std::vector<RecentHost> recent_hosts; // as RecentHosts keeps them
 
     friend bool operator==(const KeptChoices&, const KeptChoices&) = default;
 };

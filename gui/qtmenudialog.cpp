@@ -65,6 +65,7 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
                                    RuleOf(m_arena_dialog->getArenaChoices().match_length)};
         },
         [this] { return m_controls_dialog->getControls(); }, this);
+    m_online_dialog->keepRecentHostsWith([this] { KeepChoices(); });
     connect(m_ui.button_online, &QPushButton::clicked, this,
             [this] { ShowChildInPlace(m_online_dialog); });
     connect(m_ui.button_replays, &QPushButton::clicked, this, &QtMenuDialog::onReplaysClick);
@@ -113,6 +114,7 @@ KeptChoices QtMenuDialog::getChoices() const
     choices.arena = m_arena_dialog->getArenaChoices();
     choices.controls = m_controls_dialog->getControls();
     choices.players = m_players_dialog->getPlayers();
+    choices.recent_hosts = m_online_dialog->getRecentHosts();
     return choices;
 }
 
@@ -121,6 +123,7 @@ void QtMenuDialog::setChoices(const KeptChoices& choices)
     m_arena_dialog->setArenaChoices(choices.arena);
     m_controls_dialog->setControls(choices.controls);
     m_players_dialog->setPlayers(choices.players);
+    m_online_dialog->setRecentHosts(choices.recent_hosts);
     ShowPilots();
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 // The handshake is looked after this often; the match window runs the match itself.
 constexpr int handshake_tick_ms = 10;
-constexpr int most_recent_hosts = 5;
 // The host is red, the joiner blue: each side's name from its own controls.
 constexpr std::size_t host_name = 0;
 constexpr std::size_t joiner_name = 1;
@@ -54,6 +53,12 @@ QtOnlineDialog::QtOnlineDialog(std::function<net::MatchSetup()> setup,
     connect(m_ui.button_join, &QPushButton::clicked, this, &QtOnlineDialog::onJoinClick);
     connect(m_ui.button_back, &QPushButton::clicked, this, &QtOnlineDialog::close);
     connect(&m_timer, &QTimer::timeout, this, &QtOnlineDialog::onTimer);
+    // A host joined before comes with its port.
+    connect(m_ui.combo_join_address, &QComboBox::activated, this, [this](int index) {
+        if (const QVariant port = m_ui.combo_join_address->itemData(index); port.isValid()) {
+            m_ui.spin_join_port->setValue(port.toInt());
+        }
+    });
     for (QPushButton* button : {m_ui.button_host, m_ui.button_join, m_ui.button_back}) {
         FocusMark::Attach(button);
     }
@@ -63,6 +68,30 @@ QtOnlineDialog::~QtOnlineDialog()
 {
     if (m_lookup >= 0) {
         QHostInfo::abortHostLookup(m_lookup);
+    }
+}
+
+void QtOnlineDialog::setRecentHosts(const std::vector<RecentHost>& hosts)
+{
+    m_recent_hosts = hosts;
+    ShowRecentHosts();
+}
+
+void QtOnlineDialog::keepRecentHostsWith(std::function<void()> keep)
+{
+    m_keep_recent_hosts = std::move(keep);
+}
+
+void QtOnlineDialog::ShowRecentHosts()
+{
+    QComboBox& combo = *m_ui.combo_join_address;
+    combo.clear();
+    for (const RecentHost& host : m_recent_hosts) {
+        combo.addItem(QString::fromStdString(host.address), QVariant(host.port));
+    }
+    if (!m_recent_hosts.empty()) {
+        combo.setCurrentIndex(0);
+        m_ui.spin_join_port->setValue(m_recent_hosts.front().port);
     }
 }
 
@@ -162,15 +191,11 @@ void QtOnlineDialog::OnLookedUp(const QHostInfo& info)
         ShowStatus(tr("Cannot open a UDP socket: %1").arg(error));
         return;
     }
-    // Offered first next time.
-    const int known = m_ui.combo_join_address->findText(m_join_text);
-    if (known >= 0) {
-        m_ui.combo_join_address->removeItem(known);
-    }
-    m_ui.combo_join_address->insertItem(0, m_join_text);
-    m_ui.combo_join_address->setCurrentIndex(0);
-    while (m_ui.combo_join_address->count() > most_recent_hosts) {
-        m_ui.combo_join_address->removeItem(m_ui.combo_join_address->count() - 1);
+    // Offered first next time, and after a restart.
+    RecentHosts::Joined(m_recent_hosts, {m_join_text.toStdString(), m_join_port});
+    ShowRecentHosts();
+    if (m_keep_recent_hosts) {
+        m_keep_recent_hosts();
     }
 
     m_play = std::make_unique<OnlinePlay>();

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "onlineplay.h"
 #include "qthideandshowdialog.h"
+#include "recenthosts.h"
 #include "ui_qtonlinedialog.h"
 
 #include <QHostInfo>
@@ -38,6 +39,12 @@ public:
     // The host's join code as shown, and the port it listens on (0 when not hosting).
     [[nodiscard]] QString GetJoinCode() const { return m_join_code; }
     [[nodiscard]] quint16 GetListeningPort() const;
+    // The hosts joined before, most recent first, offered in Join; KEEP is called whenever a
+    // join adds one.
+    void setRecentHosts(const std::vector<RecentHost>& hosts);
+    [[nodiscard]] const std::vector<RecentHost>& getRecentHosts() const { return m_recent_hosts; }
+    void keepRecentHostsWith(std::function<void()> keep);
+
     // The match window, while one is open.
     [[nodiscard]] QtOnlineMatchDialog* GetMatchWindow() const;
 
@@ -54,6 +61,7 @@ private:
     void StartMatch();
     void Stop();
     void ShowStatus(const QString& text);
+    void ShowRecentHosts();
     [[nodiscard]] QString Explain(const net::Refusal& refusal) const;
 
     Ui::QtQuabbleOnlineDialog m_ui;
@@ -66,6 +74,8 @@ private:
     int m_lookup = -1;
     quint16 m_join_port = 0;
     QString m_join_text;
+    std::vector<RecentHost> m_recent_hosts;
+    std::function<void()> m_keep_recent_hosts;
     // Gone with its window: the window may outlive or die with this dialog.
     QPointer<QtOnlineMatchDialog> m_match_window;
 };

@@ -113,6 +113,14 @@
         <source>cannot write %1 (%2)</source>
         <translation>%1 kann nicht geschrieben werden (%2)</translation>
     </message>
+    <message>
+        <source>%1: %2: %3; the entry is left out</source>
+        <translation>%1: %2: %3; der Eintrag wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 is listed before</source>
+        <translation>%1 steht schon weiter oben</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -584,6 +592,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentHosts</name>
+    <message>
+        <source>not an address and a port</source>
+        <translation>keine Adresse mit Port</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>keine Adresse</translation>
+    </message>
+    <message>
+        <source>an address longer than %1 characters</source>
+        <translation>eine Adresse länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>an address with spaces or control characters</source>
+        <translation>eine Adresse mit Leer- oder Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a port that is not 1 to 65535</source>
+        <translation>ein Port außerhalb von 1 bis 65535</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>cannot write %1 (%2)</source>
         <translation>no se puede escribir %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1: %2: %3; the entry is left out</source>
+        <translation>%1: %2: %3; se omite la entrada</translation>
+    </message>
+    <message>
+        <source>%1 is listed before</source>
+        <translation>%1 ya figura más arriba</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -584,6 +592,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RecentHosts</name>
+    <message>
+        <source>not an address and a port</source>
+        <translation>no es una dirección con un puerto</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>sin dirección</translation>
+    </message>
+    <message>
+        <source>an address longer than %1 characters</source>
+        <translation>una dirección de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>an address with spaces or control characters</source>
+        <translation>una dirección con espacios o caracteres de control</translation>
+    </message>
+    <message>
+        <source>a port that is not 1 to 65535</source>
+        <translation>un puerto fuera de 1 a 65535</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>cannot write %1 (%2)</source>
         <translation>impossible d&apos;écrire %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1: %2: %3; the entry is left out</source>
+        <translation>%1 : %2 : %3 ; l&apos;entrée est écartée</translation>
+    </message>
+    <message>
+        <source>%1 is listed before</source>
+        <translation>%1 figure déjà plus haut</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -584,6 +592,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RecentHosts</name>
+    <message>
+        <source>not an address and a port</source>
+        <translation>pas une adresse suivie d&apos;un port</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>aucune adresse</translation>
+    </message>
+    <message>
+        <source>an address longer than %1 characters</source>
+        <translation>une adresse de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>an address with spaces or control characters</source>
+        <translation>une adresse avec des espaces ou des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>a port that is not 1 to 65535</source>
+        <translation>un port hors de 1 à 65535</translation>
     </message>
 </context>
 <context>

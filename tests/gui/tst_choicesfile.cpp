@@ -58,7 +58,10 @@ const QByteArray full_file = "[arena]\n"
                              "red_turn=S\n"
                              "blue_name=Bob\n"
                              "blue_push=K\n"
-                             "blue_turn=L\n";
+                             "blue_turn=L\n"
+                             "[online]\n"
+                             "host_1=quabble.example.org 7372\n"
+                             "host_2=::1 8000\n";
 
 KeptChoices FullFileChoices()
 {
@@ -72,6 +75,7 @@ KeptChoices FullFileChoices()
                      .match_length = MatchLength::first_to_5};
     choices.players = {{true, Level::hard}, {false, Level::easy}};
     choices.controls = {{Qt::Key_A, Qt::Key_K}, {Qt::Key_S, Qt::Key_L}, {"Ann", "Bob"}};
+    choices.recent_hosts = {{"quabble.example.org", 7372}, {"::1", 8000}};
     return choices;
 }
 
@@ -192,6 +196,8 @@ private slots:
     void keyNames();
     void notPlayerKeys_data();
     void notPlayerKeys();
+    void recentHosts_data();
+    void recentHosts();
 };
 
 // The file lies in the platform's configuration place, in a folder of the program's own.
@@ -229,6 +235,13 @@ void TestChoicesFile::roundTrip_data()
     odd_keys.controls.keys_accel = {Qt::Key_F35, Qt::Key_Equal};
     odd_keys.controls.keys_turn = {Qt::Key_Adiaeresis, Qt::Key_Semicolon};
     QTest::newRow("keys of far keyboards") << odd_keys;
+    KeptChoices hosts;
+    hosts.recent_hosts = {{"[fe80::1%eth0]", 1},
+                          {"Zoë.example", 65535},
+                          {"a,b;c=d#e", 7372},
+                          {"@Variant(x)", 2},
+                          {std::string(RecentHosts::longest_address, 'h'), 3}};
+    QTest::newRow("hosts the file format uses") << hosts;
 }
 
 void TestChoicesFile::roundTrip()
@@ -342,6 +355,36 @@ void TestChoicesFile::damaged_data()
     comma_name.controls.names[0] = "Ann, Bea";
     QTest::newRow("a name with a comma, unquoted")
         << bytes << FullFileWith("red_name=Ann, Bea") << comma_name << QStringList();
+
+    // A damaged host is left out; the others stay in their order.
+    KeptChoices one_host = full;
+    one_host.recent_hosts = {full.recent_hosts[1]};
+    const QStringList host_1{QStringLiteral("online/host_1")};
+    const QByteArray host_line = "host_1=";
+    const QList<QPair<const char*, QByteArray>> bad_hosts = {
+        {"a host without a port", "quabble.example.org"},
+        {"a host with port 0", "quabble.example.org 0"},
+        {"a host with a port past 65535", "quabble.example.org 65536"},
+        {"a host with a word for a port", "quabble.example.org http"},
+        {"a host with no address", " 7372"},
+        {"a host too long", QByteArray(RecentHosts::longest_address + 1, 'h') + " 7372"},
+        {"a host with control characters", "quab\tble\x1b[2J 7372"},
+        {"a host with spaces", "\"my host 7372\""},
+        {"a host as a list", "a, b 7372"},
+        {"a host as a picture", picture},
+    };
+    for (const auto& [row, value] : bad_hosts) {
+        QTest::newRow(row) << bytes << FullFileWith(host_line + value) << one_host << host_1;
+    }
+    KeptChoices first_of_two = full;
+    first_of_two.recent_hosts = {{"::1", 9000}};
+    QTest::newRow("a host listed twice") << bytes << FullFileWith("host_1=::1 9000") << first_of_two
+                                         << QStringList{QStringLiteral("online/host_2")};
+    KeptChoices later_host = full;
+    later_host.recent_hosts = {full.recent_hosts[0], {"b.example", 2}};
+    QTest::newRow("a gap among the hosts")
+        << bytes << FullFileWith("host_2=") + "[online]\nhost_4=b.example 2\nhost_6=c.example 3\n"
+        << later_host << QStringList{QStringLiteral("online/host_2")};
 
     QTest::newRow("unknown keys") << bytes
                                   << full_file + "[net]\naddress=::1\n[arena]\ncolour=green\n"
@@ -498,6 +541,33 @@ void TestChoicesFile::notPlayerKeys()
 {
     QFETCH(QString, name);
     QCOMPARE(KeyOfName(name), std::nullopt);
+}
+
+using Hosts = std::vector<RecentHost>;
+Q_DECLARE_METATYPE(Hosts)
+
+void TestChoicesFile::recentHosts_data()
+{
+    QTest::addColumn<Hosts>("before");
+    QTest::addColumn<Hosts>("after"); // a join of a.example at port 7372
+    const RecentHost joined{"a.example", 7372};
+    QTest::newRow("the first") << Hosts() << Hosts{joined};
+    QTest::newRow("a new one goes first")
+        << Hosts{{"b.example", 1}} << Hosts{joined, {"b.example", 1}};
+    QTest::newRow("one joined before moves up with its new port")
+        << Hosts{{"b.example", 1}, {"A.Example", 2}, {"c.example", 3}}
+        << Hosts{joined, {"b.example", 1}, {"c.example", 3}};
+    QTest::newRow("the oldest goes past the most")
+        << Hosts{{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}}
+        << Hosts{joined, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+}
+
+void TestChoicesFile::recentHosts()
+{
+    QFETCH(Hosts, before);
+    QFETCH(Hosts, after);
+    RecentHosts::Joined(before, {"a.example", 7372});
+    QVERIFY(before == after);
 }
 
 QTEST_GUILESS_MAIN(TestChoicesFile)

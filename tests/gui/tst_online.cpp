@@ -170,6 +170,35 @@ private slots:
         QVERIFY(!online.host->GetMatchWindow());
     }
 
+    // The hosts kept from an earlier run are offered with their ports; a join puts its host
+    // first and asks for the hosts to be kept.
+    void joinedHostsAreOfferedAgain()
+    {
+        auto dialog = Dialog(Named("a", "b"));
+        int kept = 0;
+        dialog->keepRecentHostsWith([&kept] { ++kept; });
+        dialog->setRecentHosts({{"b.example", 1}, {"c.example", 2}});
+        auto* combo = Child<QComboBox>(*dialog, "combo_join_address");
+        auto* port = Child<QSpinBox>(*dialog, "spin_join_port");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QStringLiteral("b.example"));
+        QCOMPARE(port->value(), 1);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(port->value(), 2);
+
+        const int free_port = FreePort();
+        Join(*dialog, QStringLiteral("127.0.0.1"), free_port, QStringLiteral("ZZZZ-ZZZZ"));
+        QTRY_COMPARE(kept, 1);
+        const std::vector<RecentHost> hosts{{"127.0.0.1", static_cast<std::uint16_t>(free_port)},
+                                            {"b.example", 1},
+                                            {"c.example", 2}};
+        QVERIFY(dialog->getRecentHosts() == hosts);
+        QCOMPARE(combo->itemText(0), QStringLiteral("127.0.0.1"));
+        QCOMPARE(combo->count(), 3);
+        Child<QPushButton>(*dialog, "button_back")->click();
+    }
+
     void keysSteerEachSidesOwnPlayerOnBothScreens()
     {
         Online online;
