@@ -15,9 +15,6 @@
 
 namespace tamo::qbbl {
 
-namespace {
-
-// The action of a pad's button in a match, if it has one.
 std::optional<Action> PadAction(PadButton button)
 {
     switch (button) {
@@ -30,8 +27,6 @@ std::optional<Action> PadAction(PadButton button)
         return std::nullopt;
     }
 }
-
-} // namespace
 
 MatchInput::MatchInput(Match& match, KeyBindings keys) : m_match(match), m_keys(std::move(keys)) {}
 

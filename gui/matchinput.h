@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "action.h"
 #include "control.h"
 #include "keybindings.h"
 
@@ -19,6 +20,9 @@ namespace tamo::qbbl {
 class Match;
 struct PadEvent;
 enum class PadButton;
+
+// The action a pad's button holds in a match: A pushes, B and the right shoulder turn.
+[[nodiscard]] std::optional<Action> PadAction(PadButton button);
 
 // What a key or a pad button asks of the match window itself rather than of the match.
 enum class WindowRequest

@@ -3,6 +3,8 @@
 
 #include "matchsounds.h"
 
+#include "match.h"
+
 #include <cmath>
 
 namespace tamo::qbbl {
@@ -41,6 +43,22 @@ std::optional<SoundCue> SoundOf(const FrameEvent& event)
         return SoundCue{Effect::goal_blue, 1.0};
     }
     return std::nullopt;
+}
+
+std::vector<SoundCue> CuesOfFrame(const Match& match)
+{
+    std::vector<SoundCue> cues;
+    for (const FrameEvent& event : match.GetGame().GetEvents()) {
+        if (const auto cue = SoundOf(event)) {
+            cues.push_back(*cue);
+        }
+    }
+    // Asked after frames of a match still going (ConfirmedPlay plays none past the end), the
+    // match is over only after the frame that ended it.
+    if (match.IsOver()) {
+        cues.push_back({Effect::final, 1.0});
+    }
+    return cues;
 }
 
 } // namespace tamo::qbbl

@@ -3,11 +3,14 @@
 
 #include "onlinekeys.h"
 
+#include "matchinput.h"
+#include "pads.h"
+
 namespace tamo::qbbl {
 
 bool OnlineKeys::Holds(Action action) const
 {
-    for (const auto& [key, actions] : m_down) {
+    for (const auto& [holder, actions] : m_down) {
         if (actions.count(action) != 0) {
             return true;
         }
@@ -15,13 +18,9 @@ bool OnlineKeys::Holds(Action action) const
     return false;
 }
 
-std::vector<Action> OnlineKeys::Press(int key)
+std::vector<Action> OnlineKeys::Hold(Holder holder, const std::set<Action>& actions)
 {
-    std::set<Action> actions;
-    for (const Control& control : m_keys.ControlsOf(key)) {
-        actions.insert(control.action);
-    }
-    if (actions.empty() || m_down.count(key) != 0) {
+    if (actions.empty() || m_down.count(holder) != 0) {
         return {};
     }
     std::vector<Action> started;
@@ -30,13 +29,13 @@ std::vector<Action> OnlineKeys::Press(int key)
             started.push_back(action);
         }
     }
-    m_down[key] = actions;
+    m_down[holder] = actions;
     return started;
 }
 
-std::vector<Action> OnlineKeys::Release(int key)
+std::vector<Action> OnlineKeys::LetGo(Holder holder)
 {
-    const auto down = m_down.find(key);
+    const auto down = m_down.find(holder);
     if (down == m_down.end()) {
         return {};
     }
@@ -45,6 +44,51 @@ std::vector<Action> OnlineKeys::Release(int key)
     std::vector<Action> stopped;
     for (const Action action : actions) {
         if (!Holds(action)) {
+            stopped.push_back(action);
+        }
+    }
+    return stopped;
+}
+
+std::vector<Action> OnlineKeys::Press(int key)
+{
+    std::set<Action> actions;
+    for (const Control& control : m_keys.ControlsOf(key)) {
+        actions.insert(control.action);
+    }
+    return Hold({keyboard, key}, actions);
+}
+
+std::vector<Action> OnlineKeys::Release(int key)
+{
+    return LetGo({keyboard, key});
+}
+
+std::vector<Action> OnlineKeys::PadPressed(int pad, PadButton button)
+{
+    const std::optional<Action> action = PadAction(button);
+    if (!action) {
+        return {};
+    }
+    return Hold({keyboard + 1 + pad, static_cast<int>(button)}, {*action});
+}
+
+std::vector<Action> OnlineKeys::PadReleased(int pad, PadButton button)
+{
+    return LetGo({keyboard + 1 + pad, static_cast<int>(button)});
+}
+
+std::vector<Action> OnlineKeys::PadGone(int pad)
+{
+    std::vector<Holder> buttons;
+    for (const auto& [holder, actions] : m_down) {
+        if (holder.first == keyboard + 1 + pad) {
+            buttons.push_back(holder);
+        }
+    }
+    std::vector<Action> stopped;
+    for (const Holder& holder : buttons) {
+        for (const Action action : LetGo(holder)) {
             stopped.push_back(action);
         }
     }

@@ -16,6 +16,7 @@
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "qtonlinedialog.h"
+#include "qtonlinematchdialog.h"
 #include "qtplayersdialog.h"
 #include "qtreplaydialog.h"
 #include "qtreplaysdialog.h"
@@ -66,6 +67,10 @@ QtMenuDialog::QtMenuDialog(QWidget* parent)
         },
         [this] { return m_controls_dialog->getControls(); }, this);
     m_online_dialog->keepRecentHostsWith([this] { KeepChoices(); });
+    connect(m_online_dialog, &QtOnlineDialog::matchStarting, this,
+            [this](QtOnlineMatchDialog* window) {
+                window->UseDevices(m_devices, m_arena_dialog->getSound());
+            });
     connect(m_ui.button_online, &QPushButton::clicked, this,
             [this] { ShowChildInPlace(m_online_dialog); });
     connect(m_ui.button_replays, &QPushButton::clicked, this, &QtMenuDialog::onReplaysClick);

@@ -271,6 +271,7 @@ void QtOnlineDialog::StartMatch()
     auto* window = new QtOnlineMatchDialog(std::move(m_play), KeyBindings(m_controls()), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_match_window = window;
+    emit matchStarting(window);
     ShowChildInPlace(window);
 }
 

@@ -48,6 +48,10 @@ public:
     // The match window, while one is open.
     [[nodiscard]] QtOnlineMatchDialog* GetMatchWindow() const;
 
+signals:
+    // A match window was made and is about to show: the place to give it the pads and sound.
+    void matchStarting(QtOnlineMatchDialog* window);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

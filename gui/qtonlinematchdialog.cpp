@@ -5,8 +5,12 @@
 
 #include "game.h"
 #include "match.h"
+#include "matchsounds.h"
+#include "pads.h"
+#include "playdevices.h"
 #include "recentreplays.h"
 #include "session.h"
+#include "sidecolours.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -37,18 +41,29 @@ constexpr QRgb warning_colour = 0xffffa040;
 constexpr std::int64_t poor_round_trip_us = 250'000;
 constexpr int link_line_height = 18;
 constexpr int note_point_size = 16;
-// The counters where the game window has them.
-const QRect red_counter(120, 0, 80, 20);
-const QRect blue_counter(440, 0, 80, 20);
-
-// The replay's set-up: the host's match, the names red's first.
-ReplaySetup SetupOf(const net::Connection& connection)
+// The players' names, red's first.
+std::vector<std::string> NamesOf(const net::Connection& connection)
 {
     std::vector<std::string> names{connection.GetName(), connection.GetRemoteName()};
     if (!connection.IsHost()) {
         std::swap(names[0], names[1]);
     }
-    return net::OnlineReplaySetup(*connection.GetSetup(), std::move(names),
+    return names;
+}
+
+std::vector<QString> ShownNamesOf(const net::Connection& connection)
+{
+    std::vector<QString> names;
+    for (const std::string& name : NamesOf(connection)) {
+        names.push_back(QString::fromStdString(name));
+    }
+    return names;
+}
+
+// The replay's set-up: the host's match.
+ReplaySetup SetupOf(const net::Connection& connection)
+{
+    return net::OnlineReplaySetup(*connection.GetSetup(), NamesOf(connection),
                                   QDateTime::currentSecsSinceEpoch());
 }
 
@@ -57,7 +72,9 @@ ReplaySetup SetupOf(const net::Connection& connection)
 QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBindings keys,
                                          QWidget* parent)
     : QtHideAndShowDialog(parent), m_play(std::move(play)), m_keys(std::move(keys)),
-      m_confirmed(SetupOf(*m_play->connection))
+      m_confirmed(SetupOf(*m_play->connection)), m_goal_cue(ShownNamesOf(*m_play->connection)),
+      m_score_painter(ShownNamesOf(*m_play->connection),
+                      TextColoursOf(m_confirmed.GetMatch().GetGame()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Game& game = Session().GetMatch().GetGame();
@@ -72,7 +89,76 @@ QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBi
     m_timer.start(tick_ms);
 }
 
-QtOnlineMatchDialog::~QtOnlineMatchDialog() = default;
+QtOnlineMatchDialog::~QtOnlineMatchDialog()
+{
+    GiveBackDevices();
+}
+
+void QtOnlineMatchDialog::UseDevices(PlayDevices* devices, bool sound)
+{
+    GiveBackDevices();
+    m_devices = devices;
+    m_sound_on = sound && devices != nullptr;
+    if (m_devices != nullptr) {
+        m_devices->SetMatchHandler([this](const PadEvent& event) { OnPad(event); });
+        if (m_sound_on) {
+            m_devices->RequestSound();
+        }
+    }
+}
+
+void QtOnlineMatchDialog::GiveBackDevices()
+{
+    if (m_devices != nullptr) {
+        m_devices->SetMatchHandler({});
+        if (m_sound_on) {
+            m_devices->ReleaseSound();
+        }
+        m_devices = nullptr;
+        m_sound_on = false;
+    }
+}
+
+void QtOnlineMatchDialog::PlaySound(Effect effect, double strength)
+{
+    if (m_sound_on && m_devices != nullptr) {
+        m_devices->Play(effect, strength);
+    }
+}
+
+void QtOnlineMatchDialog::OnPad(const PadEvent& event)
+{
+    // Either pad steers this side's player; a third only walks the windows.
+    if (event.player < 0 || event.player >= Pads::players) {
+        return;
+    }
+    switch (event.kind) {
+    case PadEvent::Kind::connected:
+        return;
+    case PadEvent::Kind::disconnected:
+        for (const Action action : m_keys.PadGone(event.player)) {
+            Session().Release(action);
+        }
+        return;
+    case PadEvent::Kind::pressed:
+        if (event.button == PadButton::start) {
+            Session().TogglePause();
+            update();
+        } else if (event.button == PadButton::back) {
+            close();
+        } else {
+            for (const Action action : m_keys.PadPressed(event.player, event.button)) {
+                Session().Press(action);
+            }
+        }
+        return;
+    case PadEvent::Kind::released:
+        for (const Action action : m_keys.PadReleased(event.player, event.button)) {
+            Session().Release(action);
+        }
+        return;
+    }
+}
 
 net::Session& QtOnlineMatchDialog::Session()
 {
@@ -104,6 +190,13 @@ void QtOnlineMatchDialog::focusOutEvent(QFocusEvent* event)
 {
     LetGo();
     QtHideAndShowDialog::focusOutEvent(event);
+}
+
+void QtOnlineMatchDialog::hideEvent(QHideEvent* event)
+{
+    // Closed, the window is gone for the pads at once, though it may be deleted later.
+    GiveBackDevices();
+    QtHideAndShowDialog::hideEvent(event);
 }
 
 void QtOnlineMatchDialog::closeEvent(QCloseEvent* event)
@@ -145,9 +238,18 @@ void QtOnlineMatchDialog::keyReleaseEvent(QKeyEvent* event)
     }
 }
 
+void QtOnlineMatchDialog::AfterConfirmedFrame(const Match& match)
+{
+    for (const SoundCue& cue : CuesOfFrame(match)) {
+        PlaySound(cue.effect, cue.strength);
+    }
+    m_goal_cue.AfterFrame(match);
+}
+
 void QtOnlineMatchDialog::CatchUp()
 {
-    m_confirmed.CatchUp(GetSession().GetInputs());
+    m_confirmed.CatchUp(GetSession().GetInputs(),
+                        [this](const Match& match) { AfterConfirmedFrame(match); });
     if (m_confirmed.IsDone()) {
         KeepReplay();
     }
@@ -261,14 +363,15 @@ void QtOnlineMatchDialog::paintEvent(QPaintEvent*)
     pen.setColor(QColor(255, 255, 255, 255));
     painter.setPen(pen);
     const Game& game = GetSession().GetMatch().GetGame();
+    // The score as both sides confirmed it: a goal on a guess may be taken back.
+    const Game& confirmed = m_confirmed.GetMatch().GetGame();
+    m_score_painter.PaintFlash(painter, confirmed, m_goal_cue);
     m_painter.Paint(painter, game);
+    m_score_painter.PaintScore(painter, confirmed, m_goal_cue);
 
     QFont font = painter.font();
     font.setFamily(QStringLiteral("Courier"));
     painter.setFont(font);
-    const auto [red_goals, blue_goals] = game.GetScore();
-    painter.drawText(red_counter, 0, QString::number(red_goals));
-    painter.drawText(blue_counter, 0, QString::number(blue_goals));
 
     const bool poor = GetSession().GetStats().round_trip_us > poor_round_trip_us;
     painter.setPen(QColor::fromRgba(poor ? warning_colour : link_colour));

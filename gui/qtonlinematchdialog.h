@@ -4,10 +4,13 @@
 #pragma once
 
 #include "confirmedplay.h"
+#include "effects.h"
+#include "goalcue.h"
 #include "matchpainter.h"
 #include "onlinekeys.h"
 #include "onlineplay.h"
 #include "qthideandshowdialog.h"
+#include "scorepainter.h"
 
 #include <QString>
 #include <QTimer>
@@ -19,17 +22,24 @@ namespace tamo::qbbl {
 namespace net {
 class Session;
 }
+class PlayDevices;
+struct PadEvent;
 
 // The window of an online match. It looks like the game window, with a line at the bottom for
 // the link: the round trip, and a warning when it is poor. This side steers its own player
-// with either player's keys. P or Pause pauses both sides, and plays on; losing the focus lets
-// go of this side's keys but does not pause, since the other side plays on. A silent link shows
+// with either player's keys or any pad. P, Pause or a pad's Start pauses both sides, and plays
+// on; losing the focus lets go of this side's keys but does not pause, since the other side
+// plays on. A silent link shows
 // "Waiting for" the other player; after 5 s the match ends with "Connection lost" and the score.
 // Escape leaves the match (the other side is told) and closes the window.
 //
 // The match as both sides confirmed it is played again beside the one shown (ConfirmedPlay)
 // and kept among the recent replays once it ends: with its result, a lost connection, the other
-// side leaving, the window closing or the two games differing.
+// side leaving, the window closing or the two games differing. The sounds, the score and the
+// goal's cue come from that match too: a frame shown on a guess of the other player's keys may
+// be taken back (a bounce that never was) or played again after a rollback (a bounce heard
+// twice), a confirmed one never is. They come a little after the picture: the other side's
+// one-way delay less the input delay, a few frames at most on a good line.
 class QtOnlineMatchDialog : public QtHideAndShowDialog
 {
     Q_OBJECT
@@ -38,6 +48,11 @@ public:
     QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBindings keys,
                         QWidget* parent = nullptr);
     ~QtOnlineMatchDialog() override;
+
+    // From now on the pads steer this side's player (A pushes, B or the right shoulder turns,
+    // Start pauses, Back leaves) and, with SOUND, the match is heard. The devices outlive the
+    // window.
+    void UseDevices(PlayDevices* devices, bool sound);
 
     [[nodiscard]] const net::Session& GetSession() const;
     // The note over the arena, empty while the match plays, and the link's line.
@@ -52,6 +67,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +82,10 @@ private:
     // Plays the frames confirmed since the last time; keeps the replay once the match ends.
     void CatchUp();
     void KeepReplay();
+    void AfterConfirmedFrame(const Match& match);
+    void OnPad(const PadEvent& event);
+    void GiveBackDevices();
+    void PlaySound(Effect effect, double strength);
 
     std::unique_ptr<OnlinePlay> m_play;
     OnlineKeys m_keys;
@@ -76,6 +96,10 @@ private:
     net::ConfirmedPlay m_confirmed;
     QString m_replays_folder;
     bool m_replay_kept = false;
+    PlayDevices* m_devices = nullptr;
+    bool m_sound_on = false;
+    GoalCue m_goal_cue;
+    ScorePainter m_score_painter;
 };
 
 } // namespace tamo::qbbl

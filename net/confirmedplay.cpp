@@ -25,8 +25,10 @@ ReplaySetup OnlineReplaySetup(const MatchSetup& setup, std::vector<std::string> 
     return replay;
 }
 
-ConfirmedPlay::ConfirmedPlay(ReplaySetup setup)
-    : m_match(StartMatch(setup)), m_recorder(std::move(setup))
+ConfirmedPlay::ConfirmedPlay(ReplaySetup setup) : ConfirmedPlay(StartMatch(setup), setup) {}
+
+ConfirmedPlay::ConfirmedPlay(const Match& start, ReplaySetup setup)
+    : m_match(start), m_recorder(std::move(setup))
 {
 }
 

@@ -36,6 +36,9 @@ public:
     using AfterFrame = std::function<void(const Match&)>;
 
     explicit ConfirmedPlay(ReplaySetup setup);
+    // Plays on from START rather than from the match SETUP makes: a scene set up by hand, whose
+    // replay then plays another match.
+    ConfirmedPlay(const Match& start, ReplaySetup setup);
 
     // Plays the frames of INPUTS not played yet, calling AFTER_FRAME (if any) after each.
     void CatchUp(const Inputs& inputs, const AfterFrame& after_frame = {});

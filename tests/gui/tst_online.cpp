@@ -10,12 +10,14 @@
 #include "frame.h"
 #include "keybindings.h"
 #include "match.h"
+#include "playdevices.h"
 #include "qtonlinedialog.h"
 #include "qtonlinematchdialog.h"
 #include "recentreplays.h"
 #include "replayfile.h"
 #include "replayplayer.h"
 #include "session.h"
+#include "virtualpad.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,6 +263,41 @@ private slots:
         QCOMPARE(Speed(joiner.GetSession(), 0), speed);
         QVERIFY(!host.GetSession().IsPaused() && !joiner.GetSession().IsPaused());
         QVERIFY(host.GetNote().isEmpty());
+    }
+
+    void padSteersAndPausesBoth()
+    {
+        qputenv("SDL_JOYSTICK_HIDAPI", "0");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        PlayDevices devices;
+        QSignalSpy ready(&devices, &PlayDevices::ready);
+        devices.Start();
+        QVERIFY(ready.wait(10000));
+        testsupport::VirtualPad pad;
+        QTRY_VERIFY(devices.HasPadPlayer(0));
+        Online online;
+        QVERIFY(online.Start());
+        QtOnlineMatchDialog& host = online.HostWindow();
+        QtOnlineMatchDialog& joiner = online.JoinerWindow();
+        // The first pad is red's in a local match; here it steers the joiner's own, blue.
+        joiner.UseDevices(&devices, true);
+        QTRY_VERIFY(devices.IsSoundOpen());
+        pad.Press(SDL_CONTROLLER_BUTTON_A);
+        QTRY_VERIFY(Speed(host.GetSession(), 1) > 0);
+        QCOMPARE(Speed(host.GetSession(), 0), 0.0);
+        pad.Release(SDL_CONTROLLER_BUTTON_A);
+
+        pad.Press(SDL_CONTROLLER_BUTTON_START);
+        QTRY_VERIFY(host.GetSession().IsPaused());
+        pad.Release(SDL_CONTROLLER_BUTTON_START);
+        QTest::qWait(100);
+        pad.Press(SDL_CONTROLLER_BUTTON_START);
+        QTRY_VERIFY(!host.GetSession().IsPaused());
+        QTRY_VERIFY(!joiner.GetSession().IsPaused());
+        pad.Release(SDL_CONTROLLER_BUTTON_START);
+        // Closed, the window gives the pads and the sound back.
+        joiner.close();
+        QTRY_VERIFY(!devices.IsSoundOpen());
     }
 
     void leavingEndsTheMatchForTheOther()
