@@ -5,7 +5,8 @@
 # An online match as two people play it on one display: two copies of the real program on a
 # private Xvfb, one hosts through "Play online", the other joins it over loopback with the
 # join code the host was given; keys held in the joiner's window move blue on both screens;
-# then the joiner's program stops (as a pulled cable does) and both windows end the match with
+# blue steps aside and red drives the ball into blue's goal, which both screens count; then the
+# joiner's program stops (as a pulled cable does) and both windows end the match with
 # "Connection lost" and the score.
 #   online-walk.sh QUABBLE_BINARY
 # Exit status 0 when everything holds, 1 on the first failure, 77 when Xvfb cannot start here.
@@ -89,7 +90,34 @@ port=$(python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DG
 
 # Starts the program for SIDE (host or join), with a configuration place of its own.
 start() {
-    mkdir -p "$work/$1-config"
+    mkdir -p "$work/$1-config/quabble"
+    # The host's arena, as its "Set arena" kept it: medium friction, so that a push carries a
+    # disc about 100 pixels times its speed and then it stands still, where the goal below
+    # needs it.
+    if [ "$1" = host ]; then
+        cat >"$work/host-config/quabble/quabble.ini" <<'INI'
+[arena]
+screen=640x400
+balls=1
+obstacles=0
+formation=inward
+friction=medium
+sound=off
+match=endless
+[players]
+red=human
+red_level=normal
+blue=human
+blue_level=normal
+[controls]
+red_name=Player 1
+red_push=W
+red_turn=D
+blue_name=Player 2
+blue_push=Up
+blue_turn=Right
+INI
+    fi
     XDG_CONFIG_HOME="$work/$1-config" "$binary" >"$work/$1.log" 2>&1 &
 }
 
@@ -159,6 +187,54 @@ for window in "$host_match" "$join_match"; do
     ! is_blue "$colour" || fail "blue did not move on window $window: $colour"
 done
 echo "blue moved on both screens"
+
+# A goal on both screens. The counters are white digits at the top of each half: red's is
+# centred at 160 of the 640 pixels' width.
+counter() {
+    import -window "$1" "$work/counter-shot.png" 2>/dev/null &&
+        convert "$work/counter-shot.png" -crop "$2x44+$(($3 - $2 / 2))+0" +repage "$4"
+}
+same() {
+    [ "$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)" = 0 ]
+}
+# Blue, stopped on the line between the ball and blue's goal, turns five eighteen-degree steps
+# to face straight up and pushes once: it stops some 70 pixels higher, out of the ball's way.
+keys "$join_match" d d d d d w
+sleep 2.5
+counter "$host_match" 40 160 "$work/red-before.png"
+counter "$host_match" 40 480 "$work/blue-before.png"
+# Red, facing the ball straight on, pushes six times: the ball takes red's speed and rolls
+# straight into blue's goal, with too little left to come back to red.
+keys "$host_match" Up Up Up Up Up Up
+scored=
+for _ in $(seq 50); do
+    sleep 0.2
+    counter "$host_match" 40 160 "$work/red-host.png"
+    counter "$join_match" 40 160 "$work/red-join.png"
+    if ! same "$work/red-host.png" "$work/red-before.png" &&
+        same "$work/red-host.png" "$work/red-join.png"; then
+        scored=yes
+        break
+    fi
+done
+[ -n "$scored" ] || fail "red's counter did not change alike on both screens"
+# Still red's goal alone once the counter stops growing: the same on both, blue's unchanged.
+sleep 1.5
+for window in "$host_match" "$join_match"; do
+    counter "$window" 40 160 "$work/red-after-$window.png"
+    counter "$window" 40 480 "$work/blue-after-$window.png"
+    same "$work/blue-after-$window.png" "$work/blue-before.png" ||
+        fail "blue's counter changed on window $window"
+done
+same "$work/red-after-$host_match.png" "$work/red-after-$join_match.png" ||
+    fail "red's counter differs between the two screens"
+same "$work/red-after-$host_match.png" "$work/red-before.png" &&
+    fail "red's counter went back"
+echo "red's goal shows on both screens"
+if [ -n "${QUABBLE_WALK_SHOTS:-}" ]; then
+    import -window "$host_match" "$QUABBLE_WALK_SHOTS/online-goal-host.png"
+    import -window "$join_match" "$QUABBLE_WALK_SHOTS/online-goal-join.png"
+fi
 
 # The joiner's program stops: the host waits, then ends the match; so does the joiner once
 # it runs again and hears nothing.
