@@ -63,6 +63,12 @@ public:
     // Buttons, left to right in the order added. A key or pad button already taken by an
     // earlier button stays with that one.
     void AddButton(ResultButton button) { m_buttons.push_back(std::move(button)); }
+    // Takes away the button of CHOICE: a match that cannot be played again, say.
+    void RemoveButton(ResultChoice choice)
+    {
+        std::erase_if(m_buttons,
+                      [choice](const ResultButton& button) { return button.choice == choice; });
+    }
     [[nodiscard]] const std::vector<ResultButton>& Buttons() const { return m_buttons; }
 
     // The button a key or a pad's button presses, if any.

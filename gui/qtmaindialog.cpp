@@ -10,6 +10,7 @@
 #include "pausenote.h"
 #include "playdevices.h"
 #include "recentreplays.h"
+#include "savedreplay.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -254,19 +255,7 @@ void QtMainDialog::SaveReplay()
     if (!m_kept_replay || result == nullptr) {
         return;
     }
-    const ReplaySetup& setup = m_kept_replay->setup;
-    const QString name =
-        tr("%1 %2 against %3")
-            .arg(QDateTime::fromSecsSinceEpoch(setup.started)
-                     .toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")),
-                 QString::fromStdString(setup.names[0]), QString::fromStdString(setup.names[1]))
-            .replace(QLatin1Char('/'), QLatin1Char('-'))
-            .replace(QLatin1Char('\\'), QLatin1Char('-'));
-    RecentReplays store =
-        m_replays_folder.isEmpty() ? RecentReplays() : RecentReplays(m_replays_folder);
-    const QString error = store.KeepForGood(*m_kept_replay, name);
-    result->AddLine(error.isEmpty() ? tr("Replay saved as \"%1\".").arg(name)
-                                    : tr("The replay was not saved: %1").arg(error));
+    result->AddLine(SaveReplayForGood(*m_kept_replay, m_replays_folder));
     // Once is enough.
     m_kept_replay.reset();
     update();

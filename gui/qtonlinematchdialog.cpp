@@ -9,6 +9,7 @@
 #include "pads.h"
 #include "playdevices.h"
 #include "recentreplays.h"
+#include "savedreplay.h"
 #include "session.h"
 #include "sidecolours.h"
 
@@ -19,6 +20,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
@@ -73,8 +75,8 @@ QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBi
                                          QWidget* parent)
     : QtHideAndShowDialog(parent), m_play(std::move(play)), m_keys(std::move(keys)),
       m_confirmed(SetupOf(*m_play->connection)), m_goal_cue(ShownNamesOf(*m_play->connection)),
-      m_score_painter(ShownNamesOf(*m_play->connection),
-                      TextColoursOf(m_confirmed.GetMatch().GetGame()))
+      m_side_colours(TextColoursOf(m_confirmed.GetMatch().GetGame())),
+      m_score_painter(ShownNamesOf(*m_play->connection), m_side_colours)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Game& game = Session().GetMatch().GetGame();
@@ -141,7 +143,11 @@ void QtOnlineMatchDialog::OnPad(const PadEvent& event)
         }
         return;
     case PadEvent::Kind::pressed:
-        if (event.button == PadButton::start) {
+        if (m_result) {
+            if (const auto choice = m_result->ChoiceOfPad(event.button)) {
+                Choose(*choice);
+            }
+        } else if (event.button == PadButton::start) {
             Session().TogglePause();
             update();
         } else if (event.button == PadButton::back) {
@@ -217,6 +223,12 @@ void QtOnlineMatchDialog::keyPressEvent(QKeyEvent* event)
     if (event->isAutoRepeat()) {
         return; // the match repeats held keys itself
     }
+    if (m_result) {
+        if (const auto choice = m_result->ChoiceOfKey(event->key())) {
+            Choose(*choice);
+        }
+        return;
+    }
     if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) &&
         !m_keys.IsBound(event->key())) {
         Session().TogglePause();
@@ -225,6 +237,53 @@ void QtOnlineMatchDialog::keyPressEvent(QKeyEvent* event)
     }
     for (const Action action : m_keys.Press(event->key())) {
         Session().Press(action);
+    }
+}
+
+void QtOnlineMatchDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (m_result && event->button() == Qt::LeftButton) {
+        if (const auto choice = m_result_painter.ButtonAt(event->position().toPoint())) {
+            Choose(*choice);
+        }
+    }
+    QtHideAndShowDialog::mousePressEvent(event);
+}
+
+void QtOnlineMatchDialog::ShowResult()
+{
+    if (!m_result) {
+        m_result.emplace(m_confirmed.GetMatch(), ShownNamesOf(*m_play->connection));
+        m_result->RemoveButton(ResultChoice::play_again);
+        if (m_confirmed.GetFrames() != 0) {
+            m_result->AddButton(
+                {ResultChoice::save_replay, tr("Save replay"), {Qt::Key_S}, {PadButton::west}});
+        }
+        // Nothing this side holds steers on under the result.
+        LetGo();
+    }
+    const QString cause = Cause();
+    if (!cause.isEmpty() && !m_cause_shown) {
+        m_result->AddLine(cause);
+        m_cause_shown = true;
+    }
+    update();
+}
+
+void QtOnlineMatchDialog::Choose(ResultChoice choice)
+{
+    switch (choice) {
+    case ResultChoice::play_again:
+        return;
+    case ResultChoice::menu:
+        close();
+        return;
+    case ResultChoice::save_replay:
+        m_result->AddLine(SaveReplayForGood(m_confirmed.GetReplay(), m_replays_folder));
+        // Once is enough.
+        m_result->RemoveButton(ResultChoice::save_replay);
+        update();
+        return;
     }
 }
 
@@ -252,6 +311,9 @@ void QtOnlineMatchDialog::CatchUp()
                         [this](const Match& match) { AfterConfirmedFrame(match); });
     if (m_confirmed.IsDone()) {
         KeepReplay();
+    }
+    if (m_confirmed.GetMatch().IsOver() && !m_result) {
+        ShowResult();
     }
 }
 
@@ -289,7 +351,7 @@ void QtOnlineMatchDialog::onTimer()
         state == net::Session::State::desync) {
         m_timer.stop();
         KeepReplay();
-        update();
+        ShowResult();
         return;
     }
     if (session.GetFrame() != m_shown_frame) {
@@ -300,44 +362,42 @@ void QtOnlineMatchDialog::onTimer()
     }
 }
 
-QString QtOnlineMatchDialog::Result() const
+QString QtOnlineMatchDialog::Cause() const
 {
-    const Match& match = GetSession().GetConfirmed();
-    const auto [red, blue] = match.GetGame().GetScore();
-    const QString score = tr("Red %1 : %2 Blue").arg(red).arg(blue);
-    if (!match.IsOver()) {
-        return score;
+    const net::Session& session = GetSession();
+    switch (session.GetState()) {
+    case net::Session::State::lost:
+        return tr("Connection lost");
+    case net::Session::State::left:
+        return tr("%1 left the match")
+            .arg(QString::fromStdString(m_play->connection->GetRemoteName()));
+    case net::Session::State::desync:
+        return tr("The two games differ at frame %1").arg(session.GetDesync()->frame);
+    case net::Session::State::playing:
+    case net::Session::State::paused:
+    case net::Session::State::waiting:
+        break;
     }
-    switch (match.GetVerdict().outcome) {
-    case Outcome::red:
-        return tr("%1. Red wins.").arg(score);
-    case Outcome::blue:
-        return tr("%1. Blue wins.").arg(score);
-    case Outcome::draw:
-        return tr("%1. A draw.").arg(score);
-    }
-    return score;
+    return {};
 }
 
 QString QtOnlineMatchDialog::GetNote() const
 {
-    const net::Session& session = GetSession();
-    const QString other = QString::fromStdString(m_play->connection->GetRemoteName());
-    switch (session.GetState()) {
-    case net::Session::State::playing:
-        return session.GetConfirmed().IsOver() ? Result() + QLatin1Char('\n') + tr("Escape: back")
-                                               : QString();
+    // The result says the rest.
+    if (m_result) {
+        return {};
+    }
+    switch (GetSession().GetState()) {
     case net::Session::State::paused:
         return tr("Paused\nP: play on (either side)");
     case net::Session::State::waiting:
-        return tr("Waiting for %1…").arg(other);
+        return tr("Waiting for %1…")
+            .arg(QString::fromStdString(m_play->connection->GetRemoteName()));
+    case net::Session::State::playing:
     case net::Session::State::lost:
-        return tr("Connection lost") + QLatin1Char('\n') + Result();
     case net::Session::State::left:
-        return tr("%1 left the match").arg(other) + QLatin1Char('\n') + Result();
     case net::Session::State::desync:
-        return tr("The two games differ at frame %1").arg(session.GetDesync()->frame) +
-               QLatin1Char('\n') + Result();
+        break;
     }
     return {};
 }
@@ -378,6 +438,10 @@ void QtOnlineMatchDialog::paintEvent(QPaintEvent*)
     painter.drawText(QRect(0, height() - link_line_height, width(), link_line_height),
                      Qt::AlignCenter, GetLinkLine());
 
+    if (m_result) {
+        m_result_painter.Paint(painter, rect(), *m_result, m_side_colours);
+        return;
+    }
     const QString note = GetNote();
     if (!note.isEmpty()) {
         QFont big = font;

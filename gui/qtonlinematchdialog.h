@@ -7,10 +7,13 @@
 #include "effects.h"
 #include "goalcue.h"
 #include "matchpainter.h"
+#include "matchresult.h"
 #include "onlinekeys.h"
 #include "onlineplay.h"
 #include "qthideandshowdialog.h"
+#include "resultpainter.h"
 #include "scorepainter.h"
+#include "sidecolours.h"
 
 #include <QString>
 #include <QTimer>
@@ -30,8 +33,12 @@ struct PadEvent;
 // with either player's keys or any pad. P, Pause or a pad's Start pauses both sides, and plays
 // on; losing the focus lets go of this side's keys but does not pause, since the other side
 // plays on. A silent link shows
-// "Waiting for" the other player; after 5 s the match ends with "Connection lost" and the score.
-// Escape leaves the match (the other side is told) and closes the window.
+// "Waiting for" the other player; after 5 s the match ends with "Connection lost". Escape
+// leaves the match (the other side is told) and closes the window.
+//
+// A match that ends, by its rule or cut short, shows its result over the arena as a local match
+// does, with why it ended, "Save replay" and "Menu" (no "Play again": that is a new match to
+// host or join).
 //
 // The match as both sides confirmed it is played again beside the one shown (ConfirmedPlay)
 // and kept among the recent replays once it ends: with its result, a lost connection, the other
@@ -55,8 +62,11 @@ public:
     void UseDevices(PlayDevices* devices, bool sound);
 
     [[nodiscard]] const net::Session& GetSession() const;
-    // The note over the arena, empty while the match plays, and the link's line.
+    // The note over the arena while the match waits (paused, or for the other player), empty
+    // otherwise; and the link's line.
     [[nodiscard]] QString GetNote() const;
+    // The result while it shows over the arena, or null.
+    [[nodiscard]] const MatchResult* GetResult() const { return m_result ? &*m_result : nullptr; }
     [[nodiscard]] QString GetLinkLine() const;
     // The match as both sides confirmed it, with its replay so far.
     [[nodiscard]] const net::ConfirmedPlay& GetConfirmedPlay() const { return m_confirmed; }
@@ -70,6 +80,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private slots:
@@ -77,7 +88,10 @@ private slots:
 
 private:
     [[nodiscard]] net::Session& Session();
-    [[nodiscard]] QString Result() const;
+    // Why the match stopped, when it was cut short.
+    [[nodiscard]] QString Cause() const;
+    void ShowResult();
+    void Choose(ResultChoice choice);
     void LetGo();
     // Plays the frames confirmed since the last time; keeps the replay once the match ends.
     void CatchUp();
@@ -99,7 +113,11 @@ private:
     PlayDevices* m_devices = nullptr;
     bool m_sound_on = false;
     GoalCue m_goal_cue;
+    SideColours m_side_colours;
     ScorePainter m_score_painter;
+    std::optional<MatchResult> m_result;
+    ResultPainter m_result_painter;
+    bool m_cause_shown = false;
 };
 
 } // namespace tamo::qbbl

@@ -680,6 +680,21 @@
     </message>
 </context>
 <context>
+    <name>SavedReplay</name>
+    <message>
+        <source>%1 %2 against %3</source>
+        <translation>%1 %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>Replay saved as &quot;%1&quot;.</source>
+        <translation>Wiederholung als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The replay was not saved: %1</source>
+        <translation>Die Wiederholung wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtControlsDialog</name>
     <message>
         <source>push</source>
@@ -711,18 +726,6 @@
     <message>
         <source>Save replay</source>
         <translation>Wiederholung speichern</translation>
-    </message>
-    <message>
-        <source>%1 %2 against %3</source>
-        <translation>%1 %2 gegen %3</translation>
-    </message>
-    <message>
-        <source>Replay saved as &quot;%1&quot;.</source>
-        <translation>Wiederholung als „%1“ gespeichert.</translation>
-    </message>
-    <message>
-        <source>The replay was not saved: %1</source>
-        <translation>Die Wiederholung wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -854,26 +857,6 @@ Beitrittscode: %3
         <translation>Blau</translation>
     </message>
     <message>
-        <source>Red %1 : %2 Blue</source>
-        <translation>Rot %1 : %2 Blau</translation>
-    </message>
-    <message>
-        <source>%1. Red wins.</source>
-        <translation>%1. Rot gewinnt.</translation>
-    </message>
-    <message>
-        <source>%1. Blue wins.</source>
-        <translation>%1. Blau gewinnt.</translation>
-    </message>
-    <message>
-        <source>%1. A draw.</source>
-        <translation>%1. Unentschieden.</translation>
-    </message>
-    <message>
-        <source>Escape: back</source>
-        <translation>Escape: zurück</translation>
-    </message>
-    <message>
         <source>Paused
 P: play on (either side)</source>
         <translation>Pause
@@ -906,6 +889,10 @@ P: weiterspielen (jede Seite)</translation>
     <message>
         <source>The replay was not kept: %1</source>
         <translation>Die Wiederholung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Wiederholung speichern</translation>
     </message>
 </context>
 <context>

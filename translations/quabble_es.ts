@@ -680,6 +680,21 @@
     </message>
 </context>
 <context>
+    <name>SavedReplay</name>
+    <message>
+        <source>%1 %2 against %3</source>
+        <translation>%1 %2 contra %3</translation>
+    </message>
+    <message>
+        <source>Replay saved as &quot;%1&quot;.</source>
+        <translation>Repetición guardada como «%1».</translation>
+    </message>
+    <message>
+        <source>The replay was not saved: %1</source>
+        <translation>La repetición no se guardó: %1</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtControlsDialog</name>
     <message>
         <source>push</source>
@@ -711,18 +726,6 @@
     <message>
         <source>Save replay</source>
         <translation>Guardar la repetición</translation>
-    </message>
-    <message>
-        <source>%1 %2 against %3</source>
-        <translation>%1 %2 contra %3</translation>
-    </message>
-    <message>
-        <source>Replay saved as &quot;%1&quot;.</source>
-        <translation>Repetición guardada como «%1».</translation>
-    </message>
-    <message>
-        <source>The replay was not saved: %1</source>
-        <translation>La repetición no se guardó: %1</translation>
     </message>
 </context>
 <context>
@@ -854,26 +857,6 @@ Por Internet, redirija el puerto UDP %2 de su router a este ordenador y dé a su
         <translation>azul</translation>
     </message>
     <message>
-        <source>Red %1 : %2 Blue</source>
-        <translation>Rojo %1 : %2 Azul</translation>
-    </message>
-    <message>
-        <source>%1. Red wins.</source>
-        <translation>%1. Gana Rojo.</translation>
-    </message>
-    <message>
-        <source>%1. Blue wins.</source>
-        <translation>%1. Gana Azul.</translation>
-    </message>
-    <message>
-        <source>%1. A draw.</source>
-        <translation>%1. Empate.</translation>
-    </message>
-    <message>
-        <source>Escape: back</source>
-        <translation>Escape: volver</translation>
-    </message>
-    <message>
         <source>Paused
 P: play on (either side)</source>
         <translation>En pausa
@@ -906,6 +889,10 @@ P: seguir (cualquier lado)</translation>
     <message>
         <source>The replay was not kept: %1</source>
         <translation>La repetición no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Guardar la repetición</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,21 @@
     </message>
 </context>
 <context>
+    <name>SavedReplay</name>
+    <message>
+        <source>%1 %2 against %3</source>
+        <translation>%1 %2 contre %3</translation>
+    </message>
+    <message>
+        <source>Replay saved as &quot;%1&quot;.</source>
+        <translation>Rediffusion gardée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The replay was not saved: %1</source>
+        <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
+    </message>
+</context>
+<context>
     <name>tamo::qbbl::QtControlsDialog</name>
     <message>
         <source>push</source>
@@ -711,18 +726,6 @@
     <message>
         <source>Save replay</source>
         <translation>Garder la rediffusion</translation>
-    </message>
-    <message>
-        <source>%1 %2 against %3</source>
-        <translation>%1 %2 contre %3</translation>
-    </message>
-    <message>
-        <source>Replay saved as &quot;%1&quot;.</source>
-        <translation>Rediffusion gardée sous « %1 ».</translation>
-    </message>
-    <message>
-        <source>The replay was not saved: %1</source>
-        <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
     </message>
 </context>
 <context>
@@ -854,26 +857,6 @@ Par Internet, redirigez le port UDP %2 de votre routeur vers cet ordinateur et d
         <translation>bleus</translation>
     </message>
     <message>
-        <source>Red %1 : %2 Blue</source>
-        <translation>Rouge %1 : %2 Bleu</translation>
-    </message>
-    <message>
-        <source>%1. Red wins.</source>
-        <translation>%1. Rouge gagne.</translation>
-    </message>
-    <message>
-        <source>%1. Blue wins.</source>
-        <translation>%1. Bleu gagne.</translation>
-    </message>
-    <message>
-        <source>%1. A draw.</source>
-        <translation>%1. Match nul.</translation>
-    </message>
-    <message>
-        <source>Escape: back</source>
-        <translation>Échap : retour</translation>
-    </message>
-    <message>
         <source>Paused
 P: play on (either side)</source>
         <translation>Pause
@@ -906,6 +889,10 @@ P : reprendre (l&apos;un ou l&apos;autre camp)</translation>
     <message>
         <source>The replay was not kept: %1</source>
         <translation>La rediffusion n&apos;a pas été gardée : %1</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Garder la rediffusion</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,8 @@
 # private Xvfb, one hosts through "Play online", the other joins it over loopback with the
 # join code the host was given; keys held in the joiner's window move blue on both screens;
 # blue steps aside and red drives the ball into blue's goal, which both screens count; then the
-# joiner's program stops (as a pulled cable does) and both windows end the match with
-# "Connection lost" and the score.
+# joiner's program stops (as a pulled cable does) and both windows end the match with its
+# result and "Connection lost".
 #   online-walk.sh QUABBLE_BINARY
 # Exit status 0 when everything holds, 1 on the first failure, 77 when Xvfb cannot start here.
 set -uo pipefail
@@ -242,12 +242,13 @@ kill -STOP "$join_pid"
 sleep 7
 kill -CONT "$join_pid"
 sleep 7
-note_box="32,32,64"
+# The result's box, as a local match shows it, left of the score line's short text.
+result_box="48,48,48"
 for window in "$host_match" "$join_match"; do
-    colour=$(pixel "$window" 320 170)
-    [ "$colour" = "$note_box" ] || fail "no note over the arena of window $window: $colour"
+    colour=$(pixel "$window" 200 170)
+    [ "$colour" = "$result_box" ] || fail "no result over the arena of window $window: $colour"
 done
-echo "both windows end the match with a note"
+echo "both windows end the match with its result"
 # For a look at what a player saw: QUABBLE_WALK_SHOTS=DIR keeps the two windows' last frames.
 if [ -n "${QUABBLE_WALK_SHOTS:-}" ]; then
     import -window "$host_match" "$QUABBLE_WALK_SHOTS/online-host.png"

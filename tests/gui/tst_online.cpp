@@ -312,8 +312,13 @@ private slots:
         QTRY_VERIFY(host.GetConfirmedPlay().GetFrames() > 2 * frames_per_second);
         QTest::keyClick(&online.JoinerWindow(), Qt::Key_Escape);
         QTRY_COMPARE(host.GetSession().GetState(), net::Session::State::left);
-        QVERIFY(host.GetNote().contains(QStringLiteral("Bob left the match")));
-        QVERIFY(host.GetNote().contains(QStringLiteral("Red 0 : 0 Blue")));
+        // The result as a local match shows it, with why it ended and no "Play again".
+        QTRY_VERIFY(host.GetResult());
+        QVERIFY(host.GetResult()->Lines().contains(QStringLiteral("Bob left the match")));
+        QCOMPARE(host.GetResult()->Score(), QStringLiteral("0 - 0"));
+        QVERIFY(!host.GetResult()->ChoiceOfKey(Qt::Key_Return));
+        QCOMPARE(host.GetResult()->ChoiceOfKey(Qt::Key_S), ResultChoice::save_replay);
+        QVERIFY(host.GetNote().isEmpty());
 
         // Both sides kept the match they confirmed, under both names, and it plays to its end.
         const QStringList files = RecentReplays(replays.path()).Files();
@@ -328,6 +333,11 @@ private slots:
         }
         QCOMPARE(ReplayFile::Load(files[0]).replay->setup.seed,
                  ReplayFile::Load(files[1]).replay->setup.seed);
+        // "Save replay" on the result keeps it for good as well, once.
+        QTest::keyClick(&host, Qt::Key_S);
+        QCOMPARE(RecentReplays(replays.path()).Files().size(), 3);
+        QVERIFY(host.GetResult()->Lines().last().startsWith(QStringLiteral("Replay saved as")));
+        QVERIFY(!host.GetResult()->ChoiceOfKey(Qt::Key_S));
         // Back at the dialog, which listens no more.
         QTRY_VERIFY(online.joiner->isVisible());
         QCOMPARE(int(online.joiner->GetListeningPort()), 0);
