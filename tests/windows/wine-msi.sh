@@ -104,28 +104,26 @@ diff -u "$work/stage-files.txt" "$work/installed-files.txt" ||
 pass "the zip's files are in the user's programs folder, the Start menu has its entry"
 
 # The game from the Start menu entry: its menu window shows, and Escape in it ends the game.
-# Left out for now: since release 6.1 the game started through the entry showed no menu within
-# 90 s under Wine, while the Wine walk starts the same program directly and sees its menu. A
-# fault still to be found; QUABBLE_MSI_START=1 runs the check.
-if [ "${QUABBLE_MSI_START:-0}" = 1 ]; then
-    if ! x11_start_server "$work"; then
-        echo "SKIP: Xvfb cannot start here"
-        exit 77
-    fi
-    wine_run start /wait /unix "$shortcut" &
-    game_pid=$!
-    menu=$(x11_wait_window Quabble 90) || fail "the Start menu entry does not show the game's menu"
-    x11_focus "$menu" || fail "the menu does not take the keyboard"
-    xdotool key --window "$menu" Escape
-    wait_until 30 process_ended "$game_pid" || fail "Escape in the menu does not end the game"
-    wait "$game_pid"
-    status=$?
-    game_pid=
-    [ "$status" = 0 ] || fail "the game started from the Start menu ends with status $status"
-    pass "the Start menu entry starts the game, which ends with status 0"
-else
-    echo "note: starting the game from the Start menu entry is not checked (see the comment)"
+if ! x11_start_server "$work"; then
+    echo "SKIP: Xvfb cannot start here"
+    exit 77
 fi
+# The installs above started Wine's desktop without a display, and a desktop keeps every later
+# window of the prefix off the X server while it runs: let it end first.
+wineserver --wait
+wine_run start /wait /unix "$shortcut" &
+game_pid=$!
+menu=$(x11_wait_window Quabble 90) || fail "the Start menu entry does not show the game's menu"
+x11_focus "$menu" || fail "the menu does not take the keyboard"
+xdotool key --window "$menu" Escape
+wait_until 30 process_ended "$game_pid" || fail "Escape in the menu does not end the game"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" = 0 ] || fail "the game started from the Start menu ends with status $status"
+# Every process of that start gone, so that nothing holds the installed files.
+wineserver --wait
+pass "the Start menu entry starts the game, which ends with status 0"
 
 msiexec /i "$(windows_name "$work/older.msi")" "$work/downgrade.log" /qn
 status=$?
