@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -274,6 +275,34 @@ void KeepKeysApart(Controls& controls, const Controls& defaults, Reader& reader)
     }
 }
 
+// Makes an empty file of a name of its own beside the file, and lets go of it. A temporary
+// file object holds its file open until it is destroyed (its close only rewinds), and on
+// Windows a file held open cannot be replaced: QSettings could not write the scratch copy.
+std::optional<QString> MakeScratch(const QFileInfo& file, QString& error)
+{
+    QTemporaryFile scratch(
+        file.absoluteDir().filePath(file.fileName() + QStringLiteral(".XXXXXX")));
+    if (!scratch.open()) {
+        error = scratch.errorString();
+        return std::nullopt;
+    }
+    scratch.setAutoRemove(false);
+    return scratch.fileName();
+}
+
+// Removes the scratch copy, whichever way the write ends.
+class ScratchRemover
+{
+public:
+    explicit ScratchRemover(QString path) : m_path(std::move(path)) {}
+    ScratchRemover(const ScratchRemover&) = delete;
+    ScratchRemover& operator=(const ScratchRemover&) = delete;
+    ~ScratchRemover() { QFile::remove(m_path); }
+
+private:
+    QString m_path;
+};
+
 } // namespace
 
 QString ChoicesFile::StandardPath()
@@ -351,13 +380,15 @@ QString ChoicesFile::Write(const KeptChoices& choices) const
     }
     // QSettings writes the file in its own way, so it writes a scratch copy beside the file,
     // which then replaces the file in one step.
-    QTemporaryFile scratch(QDir(folder).filePath(info.fileName() + QStringLiteral(".XXXXXX")));
-    if (!scratch.open()) {
-        return tr("cannot write in %1 (%2)").arg(folder, scratch.errorString());
+    QString error;
+    const std::optional<QString> scratch_name = MakeScratch(info, error);
+    if (!scratch_name) {
+        return tr("cannot write in %1 (%2)").arg(folder, error);
     }
-    scratch.close();
+    const ScratchRemover remover(*scratch_name);
+    const QString& scratch = *scratch_name;
     {
-        QSettings out(scratch.fileName(), QSettings::IniFormat);
+        QSettings out(scratch, QSettings::IniFormat);
         // The text values of other versions' keys stay, as long as the old file can be read.
         if (QFile old(m_path); info.isFile() && old.open(QIODevice::ReadOnly)) {
             const QStringList known = KnownKeys();
@@ -400,12 +431,12 @@ QString ChoicesFile::Write(const KeptChoices& choices) const
         }
         out.sync();
         if (out.status() != QSettings::NoError) {
-            return tr("cannot write %1").arg(scratch.fileName());
+            return tr("cannot write %1").arg(scratch);
         }
     }
-    QFile written(scratch.fileName());
+    QFile written(scratch);
     if (!written.open(QIODevice::ReadOnly)) {
-        return tr("cannot read back %1 (%2)").arg(scratch.fileName(), written.errorString());
+        return tr("cannot read back %1 (%2)").arg(scratch, written.errorString());
     }
     const QByteArray text = written.readAll();
     QSaveFile file(m_path);

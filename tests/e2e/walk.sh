@@ -161,14 +161,11 @@ step_first_to_3_of_two_computers
 step_people_play_again
 step_full_screen_counters
 
-# A changed arena row survives a restart. Not yet under Wine: there the restarted game came
-# back with the default formation, a fault of the Windows build still to be found.
-if [ "$display" != wine ]; then
-    step_formation_set_to_line
-    step_quit_ends_with_0
-    step_menu_appears
-    step_kept_formation_plays
-fi
+# A changed arena row survives a restart.
+step_formation_set_to_line
+step_quit_ends_with_0
+step_menu_appears
+step_kept_formation_plays
 
 # F2 in a match leaves at once.
 step_f2_ends_with_1

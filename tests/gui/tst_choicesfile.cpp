@@ -472,9 +472,16 @@ void TestChoicesFile::failedWrite()
     const QString path = Prepare(root, Setup(setup), full_file);
     QVERIFY(!path.isEmpty());
     const QFileInfo before(path);
+    const QDir folder = before.absoluteDir();
+    const auto entries = [&] {
+        return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList entries_before = entries();
 
     QVERIFY(AsUnprivileged([&] { return !ChoicesFile(path).Write(KeptChoices()).isEmpty(); }));
     const QFileInfo after(path);
+    // No scratch copy is left beside it either.
+    QCOMPARE(entries(), entries_before);
     QCOMPARE(after.exists(), before.exists());
     QCOMPARE(after.isDir(), before.isDir());
     if (Setup(setup) == Setup::locked_folder) {
