@@ -177,6 +177,10 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             options.table = true;
             continue;
         }
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return {options, {}};
+        }
         if (i + 1 == arguments.size()) {
             return {std::nullopt, option + " needs a value"};
         }

@@ -34,6 +34,7 @@ struct Options
     std::uint64_t seed = 1;
     bool json = false;
     bool table = false; // the strength table instead of one duel
+    bool help = false;  // the usage, and nothing played
     ArenaChoices arena; // the arena dialog's defaults unless asked otherwise; the match's length
     // The options that set the arena, as given, in order.
     std::vector<std::string> arena_arguments;

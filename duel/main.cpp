@@ -11,23 +11,31 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+constexpr char usage[] =
+    "usage: quabble-duel --red LEVEL --blue LEVEL --matches N --minutes M --seed S [--json]\n"
+    "       quabble-duel --table --matches N --minutes M --seed S\n"
+    "       quabble-duel --help\n"
+    "  and for either: [--balls 1|2] [--obstacles 0|2] [--friction none|low|medium]\n"
+    "                  [--formation line|inward|outward]\n"
+    "                  [--save-replay FOLDER] (one duel only)\n"
+    "                  [--match endless|first-to-3|first-to-5|first-to-10|3-minutes|5-minutes]\n"
+    "LEVEL: idle, easy, normal, hard or masher\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = tamo::qbbl::duel::ParseArguments(arguments);
     if (!parsed.options) {
-        std::cerr << "quabble-duel: " << parsed.error << "\n"
-                  << "usage: quabble-duel --red LEVEL --blue LEVEL --matches N --minutes M "
-                     "--seed S [--json]\n"
-                  << "       quabble-duel --table --matches N --minutes M --seed S\n"
-                  << "  and for either: [--balls 1|2] [--obstacles 0|2] "
-                     "[--friction none|low|medium]\n"
-                  << "                  [--formation line|inward|outward]\n"
-                  << "                  [--save-replay FOLDER] (one duel only)\n"
-                  << "                  [--match endless|first-to-3|first-to-5|first-to-10|"
-                     "3-minutes|5-minutes]\n"
-                  << "LEVEL: idle, easy, normal, hard or masher\n";
+        std::cerr << "quabble-duel: " << parsed.error << "\n" << usage;
         return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << usage;
+        return 0;
     }
     const auto& options = *parsed.options;
     if (options.table) {

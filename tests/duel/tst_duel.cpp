@@ -65,6 +65,8 @@ private slots:
     void table();
     void badCommandLine_data();
     void badCommandLine();
+    void help_data();
+    void help();
     void strengthTable();
     void savedReplaysPlayBack();
     void unwritableReplayFolder();
@@ -254,6 +256,26 @@ void TestDuel::badCommandLine()
     const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("quabble-duel: ") + error);
     QVERIFY2(lines.value(1).startsWith(QLatin1String("usage: quabble-duel")), run.err.constData());
+}
+
+void TestDuel::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("among other options") << QStringList{"--red", "hard", "--help", "--matches"};
+}
+
+// Asking for help is not a mistake: the usage goes to the standard output, and nothing is played.
+void TestDuel::help()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run run = RunDuel(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith("usage: quabble-duel"), run.out.constData());
+    QVERIFY2(run.out.contains("--help"), run.out.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
 }
 
 // Each duel's replay plays again to the duel's own end: the hash its match had after the last
