@@ -24,7 +24,7 @@ scripts/install-deps.sh bench
 
 # The "bench" preset of CMakePresets.json, in BUILD_DIR.
 cmake --preset bench -B "$build_dir"
-cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_computer bench_replay bench_frame bench_startup
+cmake --build "$build_dir" --parallel "$(nproc)" --target bench_model bench_computer bench_replay bench_frame bench_scorepaint bench_startup
 
 bench="$build_dir/bench"
 work="$(mktemp -d)"
@@ -85,6 +85,12 @@ for platform in "${platforms[@]}"; do
             --benchmark_repetitions="$runs" "${aggregates[@]}"
     done
 done
+echo
+
+echo "== The score and the goal cue painted onto an image of the window (CPU µs per frame; $runs repetitions)"
+echo "cue:0 is the score at rest, cue:1 each frame of the second after a goal in turn."
+run_or_fail env QT_QPA_PLATFORM=offscreen "$bench/bench_scorepaint" \
+    --benchmark_repetitions="$runs" "${aggregates[@]}"
 echo
 
 echo "== Start-up: process start to the first painted frame, and peak resident memory ($startup_runs repetitions)"
