@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <algorithm>
 
@@ -28,33 +29,56 @@ const QColor note_fill(48, 48, 48);
 constexpr double ring_share = 0.2;
 constexpr int ring_width = 6;
 
+// The note's texts and fonts, and the size its box needs.
+struct PauseNote
+{
+    PauseNote(const QFont& base, PauseCause cause, bool p_pauses)
+        : title(QCoreApplication::translate("QtQuabbleMainDialog", "Paused")), title_font(base),
+          hint_font(base)
+    {
+        if (cause != PauseCause::pause_key) {
+            hint =
+                QCoreApplication::translate("QtQuabbleMainDialog", "Click the window to play on");
+        } else if (p_pauses) {
+            hint =
+                QCoreApplication::translate("QtQuabbleMainDialog", "Press P or Pause to play on");
+        } else {
+            hint = QCoreApplication::translate("QtQuabbleMainDialog", "Press Pause to play on");
+        }
+        title_font.setPixelSize(title_pixels);
+        title_font.setBold(true);
+        hint_font.setPixelSize(hint_pixels);
+        const QFontMetrics title_metrics(title_font);
+        const QFontMetrics hint_metrics(hint_font);
+        needed = {
+            std::max(title_metrics.horizontalAdvance(title), hint_metrics.horizontalAdvance(hint)) +
+                2 * margin,
+            title_metrics.height() + hint_metrics.height() + 2 * margin};
+    }
+
+    QString title;
+    QString hint;
+    QFont title_font;
+    QFont hint_font;
+    QSize needed;
+};
+
 } // namespace
+
+TextFit PauseNoteFit(const QFont& base, const QSize& arena, PauseCause cause, bool p_pauses)
+{
+    return {PauseNote(base, cause, p_pauses).needed, arena};
+}
 
 void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause, bool p_pauses)
 {
-    const QString title = QCoreApplication::translate("QtQuabbleMainDialog", "Paused");
-    QString hint;
-    if (cause != PauseCause::pause_key) {
-        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Click the window to play on");
-    } else if (p_pauses) {
-        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Press P or Pause to play on");
-    } else {
-        hint = QCoreApplication::translate("QtQuabbleMainDialog", "Press Pause to play on");
-    }
-
-    QFont title_font = painter.font();
-    title_font.setPixelSize(title_pixels);
-    title_font.setBold(true);
-    QFont hint_font = painter.font();
-    hint_font.setPixelSize(hint_pixels);
-    const QFontMetrics title_metrics(title_font);
-    const QFontMetrics hint_metrics(hint_font);
-
-    const int width = std::min(
-        std::max(title_metrics.horizontalAdvance(title), hint_metrics.horizontalAdvance(hint)) +
-            2 * margin,
-        arena.width());
-    const int height = title_metrics.height() + hint_metrics.height() + 2 * margin;
+    const PauseNote note(painter.font(), cause, p_pauses);
+    const QString& title = note.title;
+    const QString& hint = note.hint;
+    const QFont& title_font = note.title_font;
+    const QFont& hint_font = note.hint_font;
+    const int width = std::min(note.needed.width(), arena.width());
+    const int height = note.needed.height();
     QRect box(0, 0, width, height);
     box.moveCenter(arena.center());
     const QRect inner = box.adjusted(margin, margin, -margin, -margin);

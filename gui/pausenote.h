@@ -4,9 +4,12 @@
 #pragma once
 
 #include "matchpause.h"
+#include "textfit.h"
 
+class QFont;
 class QPainter;
 class QRect;
+class QSize;
 
 namespace tamo::qbbl {
 
@@ -14,6 +17,10 @@ namespace tamo::qbbl {
 // Pause). Painted, in opaque colours and the painter's own coordinates, so that it reads the
 // same on every screen depth and scale.
 void DrawPauseNote(QPainter& painter, const QRect& arena, PauseCause cause, bool p_pauses);
+
+// The pause note's box in the painter's font BASE, against an arena of ARENA's size.
+[[nodiscard]] TextFit PauseNoteFit(const QFont& base, const QSize& arena, PauseCause cause,
+                                   bool p_pauses);
 
 // The countdown after a pause: a white ring over the middle of the arena, shrinking with the
 // share of the second LEFT, gone at 0.

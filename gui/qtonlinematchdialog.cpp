@@ -6,6 +6,7 @@
 #include "game.h"
 #include "match.h"
 #include "matchsounds.h"
+#include "onlinenote.h"
 #include "pads.h"
 #include "playdevices.h"
 #include "recentreplays.h"
@@ -34,15 +35,8 @@ namespace {
 // keeps to the 20 ms frames by the clock.
 constexpr int tick_ms = 4;
 constexpr QRgb background_colour = 0xff010101;
-constexpr QRgb note_colour = 0xffffffff;
-constexpr QRgb note_box_colour = 0xff202040;
-constexpr int note_margin = 12;
-constexpr QRgb link_colour = 0xffa0a0a0;
-constexpr QRgb warning_colour = 0xffffa040;
 // A round trip above this, or a side that had to wait, is felt: the window says so.
 constexpr std::int64_t poor_round_trip_us = 250'000;
-constexpr int link_line_height = 18;
-constexpr int note_point_size = 16;
 // The players' names, red's first.
 std::vector<std::string> NamesOf(const net::Connection& connection)
 {
@@ -387,12 +381,12 @@ QString QtOnlineMatchDialog::GetNote() const
     if (m_result) {
         return {};
     }
+    const QString other = QString::fromStdString(m_play->connection->GetRemoteName());
     switch (GetSession().GetState()) {
     case net::Session::State::paused:
-        return tr("Paused\nP: play on (either side)");
+        return OnlineNote::Text(OnlineNote::Kind::paused, other);
     case net::Session::State::waiting:
-        return tr("Waiting for %1…")
-            .arg(QString::fromStdString(m_play->connection->GetRemoteName()));
+        return OnlineNote::Text(OnlineNote::Kind::waiting, other);
     case net::Session::State::playing:
     case net::Session::State::lost:
     case net::Session::State::left:
@@ -405,13 +399,9 @@ QString QtOnlineMatchDialog::GetNote() const
 QString QtOnlineMatchDialog::GetLinkLine() const
 {
     const net::SessionStats& stats = GetSession().GetStats();
-    QString line = tr("Online with %1, round trip %2 ms")
-                       .arg(QString::fromStdString(m_play->connection->GetRemoteName()))
-                       .arg(stats.round_trip_us / net::us_per_ms);
-    if (stats.round_trip_us > poor_round_trip_us) {
-        line += tr(" - a poor link");
-    }
-    return line;
+    return OnlineNote::LinkLine(font(), QString::fromStdString(m_play->connection->GetRemoteName()),
+                                stats.round_trip_us / net::us_per_ms,
+                                stats.round_trip_us > poor_round_trip_us);
 }
 
 void QtOnlineMatchDialog::paintEvent(QPaintEvent*)
@@ -429,32 +419,15 @@ void QtOnlineMatchDialog::paintEvent(QPaintEvent*)
     m_painter.Paint(painter, game);
     m_score_painter.PaintScore(painter, confirmed, m_goal_cue);
 
-    QFont font = painter.font();
-    font.setFamily(QStringLiteral("Courier"));
-    painter.setFont(font);
-
-    const bool poor = GetSession().GetStats().round_trip_us > poor_round_trip_us;
-    painter.setPen(QColor::fromRgba(poor ? warning_colour : link_colour));
-    painter.drawText(QRect(0, height() - link_line_height, width(), link_line_height),
-                     Qt::AlignCenter, GetLinkLine());
-
+    OnlineNote::PaintLinkLine(painter, rect(), GetLinkLine(),
+                              GetSession().GetStats().round_trip_us > poor_round_trip_us);
     if (m_result) {
+        painter.setFont(OnlineNote::Font(painter.font()));
         m_result_painter.Paint(painter, rect(), *m_result, m_side_colours);
         return;
     }
-    const QString note = GetNote();
-    if (!note.isEmpty()) {
-        QFont big = font;
-        big.setPointSize(note_point_size);
-        big.setBold(true);
-        painter.setFont(big);
-        // On a box of its own, so that it reads over the discs.
-        const QRect box = painter.boundingRect(rect(), Qt::AlignCenter, note)
-                              .adjusted(-note_margin, -note_margin, note_margin, note_margin);
-        painter.fillRect(box, QColor::fromRgba(note_box_colour));
-        painter.setPen(QColor::fromRgba(note_colour));
-        painter.drawRect(box);
-        painter.drawText(rect(), Qt::AlignCenter, note);
+    if (const QString note = GetNote(); !note.isEmpty()) {
+        OnlineNote::PaintNote(painter, rect(), note);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "pads.h"
 #include "replayfile.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,6 +28,8 @@ constexpr int counter_width = 80;
 constexpr int line_height = 20;
 constexpr int half_frames_a_frame = 2;
 constexpr int status_alpha = 160;
+// A name in the status line is cut short to this many pixels.
+constexpr int longest_name = 120;
 
 QPixmap Background(int width, int height, qreal ratio)
 {
@@ -205,16 +208,32 @@ void QtReplayDialog::paintEvent(QPaintEvent*)
     DrawStatus(painter);
 }
 
+QString QtReplayDialog::StatusLine(const QFont& base, const ReplaySetup& setup, std::int64_t frame,
+                                   std::int64_t length, bool paused, int speed)
+{
+    const QFontMetrics metrics(base);
+    static const char* const speed_names[] = {"×0.5", "×1", "×2", "×4"};
+    const QString state = paused ? tr("Paused") : QString::fromUtf8(speed_names[speed]);
+    const auto name = [&setup, &metrics](std::size_t side) {
+        return side < setup.names.size()
+                   ? metrics.elidedText(QString::fromStdString(setup.names[side]), Qt::ElideRight,
+                                        longest_name)
+                   : QString();
+    };
+    return tr("Replay: %1 against %2   %3 / %4   %5")
+        .arg(name(0), name(1), MatchResult::Clock(frame), MatchResult::Clock(length), state);
+}
+
+TextFit QtReplayDialog::StatusFit(const QFont& base, const QSize& arena, const QString& line)
+{
+    const QFontMetrics metrics(base);
+    return {{metrics.horizontalAdvance(line), metrics.height()}, {arena.width(), line_height}};
+}
+
 void QtReplayDialog::DrawStatus(QPainter& painter)
 {
-    const ReplaySetup& setup = m_player->GetReplay().setup;
-    static const char* const speed_names[] = {"×0.5", "×1", "×2", "×4"};
-    const QString state = m_paused ? tr("Paused") : QString::fromUtf8(speed_names[m_speed]);
-    const QString text =
-        tr("Replay: %1 against %2   %3 / %4   %5")
-            .arg(QString::fromStdString(setup.names[0]), QString::fromStdString(setup.names[1]),
-                 MatchResult::Clock(m_player->GetFrame()),
-                 MatchResult::Clock(m_player->GetLength()), state);
+    const QString text = StatusLine(painter.font(), m_player->GetReplay().setup,
+                                    m_player->GetFrame(), m_player->GetLength(), m_paused, m_speed);
     const QRect line(0, height() - line_height, width(), line_height);
     painter.fillRect(line, QColor(0, 0, 0, status_alpha));
     painter.setPen(Qt::white);

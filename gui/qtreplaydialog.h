@@ -6,6 +6,7 @@
 #include "matchpainter.h"
 #include "qthideandshowdialog.h"
 #include "replayplayer.h"
+#include "textfit.h"
 
 #include <QPixmap>
 #include <QString>
@@ -41,6 +42,17 @@ public:
     [[nodiscard]] bool IsPaused() const { return m_paused; }
     // An index into speeds.
     [[nodiscard]] int GetSpeed() const { return m_speed; }
+
+    // The line at the bottom: who played (long names cut short in the window's font BASE), the
+    // time shown of the whole, and the speed (an index into speeds) or that the replay is
+    // paused.
+    [[nodiscard]] static QString StatusLine(const QFont& base, const ReplaySetup& setup,
+                                            std::int64_t frame, std::int64_t length, bool paused,
+                                            int speed);
+    // The room LINE needs in the window's font BASE against the line at the bottom of an arena
+    // of ARENA's size.
+    [[nodiscard]] static TextFit StatusFit(const QFont& base, const QSize& arena,
+                                           const QString& line);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "matchresult.h"
 #include "sidecolours.h"
+#include "textfit.h"
 
 #include <QPoint>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QFont;
 class QPainter;
 
 namespace tamo::qbbl {
@@ -25,6 +27,10 @@ class ResultPainter
 public:
     void Paint(QPainter& painter, const QRect& arena, const MatchResult& result,
                const SideColours& colours);
+
+    // The box's size for RESULT in the painter's font BASE, against an arena of ARENA's size.
+    [[nodiscard]] static TextFit Fit(const QFont& base, const QSize& arena,
+                                     const MatchResult& result);
 
     // The button painted last at POINT, in the painter's coordinates.
     [[nodiscard]] std::optional<ResultChoice> ButtonAt(const QPoint& point) const;

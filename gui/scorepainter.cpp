@@ -25,6 +25,7 @@ constexpr int name_gap = 8;
 constexpr int counter_top = 2;
 constexpr int flash_width = 24;
 constexpr int banner_pixels = 24;
+constexpr int smallest_banner_pixels = 16;
 // Below a counter at its largest.
 constexpr int banner_top = 76;
 constexpr int banner_padding = 8;
@@ -54,6 +55,20 @@ QFont SizedFont(const QFont& base, int pixels)
     return font;
 }
 
+// The banner's font, smaller for a text too wide for the arena at its own size, as a long name
+// makes it; never smaller than the smallest size.
+QFont BannerFont(const QFont& base, const QString& text, int width)
+{
+    QFont font;
+    for (int pixels = banner_pixels; pixels >= smallest_banner_pixels; --pixels) {
+        font = SizedFont(base, pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) + 2 * banner_padding <= width) {
+            break;
+        }
+    }
+    return font;
+}
+
 } // namespace
 
 ScorePainter::ScorePainter(std::vector<QString> names, SideColours colours)
@@ -65,6 +80,14 @@ ScorePainter::ScorePainter(std::vector<QString> names, SideColours colours)
     for (QStaticText& text : m_name_texts) {
         text.setTextFormat(Qt::PlainText);
     }
+}
+
+TextFit ScorePainter::BannerFit(const QFont& base, const QString& text, const QSize& arena)
+{
+    const QFontMetrics metrics(BannerFont(base, text, arena.width()));
+    return {
+        {metrics.horizontalAdvance(text) + 2 * banner_padding, metrics.height() + banner_padding},
+        {arena.width(), arena.height() - banner_top}};
 }
 
 int ScorePainter::CounterCentre(std::size_t side, int width)
@@ -164,11 +187,9 @@ void ScorePainter::PaintScore(QPainter& painter, const Game& game, const GoalCue
     }
 
     if (const auto banner = cue.GetBanner()) {
-        const QFont banner_font = SizedFont(painter.font(), banner_pixels);
-        const QFontMetrics metrics(banner_font);
-        QRect box(0, 0,
-                  std::min(metrics.horizontalAdvance(banner->text) + 2 * banner_padding, width),
-                  metrics.height() + banner_padding);
+        const QFont banner_font = BannerFont(painter.font(), banner->text, width);
+        const QSize needed = BannerFit(painter.font(), banner->text, {width, 0}).needed;
+        QRect box(0, 0, std::min(needed.width(), width), needed.height());
         box.moveTo((width - box.width()) / 2, banner_top);
         painter.setPen(QPen(Qt::white, 2));
         painter.setBrush(banner_fill);

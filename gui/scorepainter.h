@@ -5,6 +5,7 @@
 
 #include "goalcue.h"
 #include "sidecolours.h"
+#include "textfit.h"
 
 #include <QColor>
 #include <QFont>
@@ -41,6 +42,11 @@ public:
     void PaintFlash(QPainter& painter, const Game& game, const GoalCue& cue);
     // The counters, their names and the banner, over everything but the notes.
     void PaintScore(QPainter& painter, const Game& game, const GoalCue& cue);
+
+    // The goal banner's box for TEXT in the painter's font BASE, against an arena of ARENA's
+    // size.
+    [[nodiscard]] static TextFit BannerFit(const QFont& base, const QString& text,
+                                           const QSize& arena);
 
     // The horizontal centre of SIDE's counter in an arena WIDTH wide.
     [[nodiscard]] static int CounterCentre(std::size_t side, int width);

@@ -5,10 +5,22 @@
 // speaks and in a made-up one that is longer than any: no text cut off, no mnemonic twice in a
 // window, and (in the made-up one) no text that bypassed the translation.
 
+#include "arena.h"
+#include "choicesfile.h"
+#include "match.h"
+#include "matchresult.h"
+#include "onlinenote.h"
+#include "pads.h"
+#include "pausenote.h"
 #include "pseudotranslator.h"
 #include "qtcontrolsdialog.h"
+#include "qtmaindialog.h"
 #include "qtmenudialog.h"
 #include "qtplayersdialog.h"
+#include "qtreplaydialog.h"
+#include "resultpainter.h"
+#include "scorepainter.h"
+#include "sidecolours.h"
 #include "stylesheet.h"
 #include "testsupport/onscreen.h"
 #include "translations.h"
@@ -21,6 +33,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -340,6 +354,128 @@ private:
     std::optional<Translations> m_real;
 };
 
+// A long name as a player may give it, as long as the game takes.
+QString LongName(const char* name)
+{
+    return QString::fromUtf8(name).left(ChoicesFile::longest_name);
+}
+
+// The ball rolls straight into blue's goal: red wins a match of one goal within a second.
+Match RedWins()
+{
+    const ArenaSettings settings = DefaultArena();
+    std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
+    balls.front().SetSpeed(6, 0);
+    Match match(Game(settings, CreatePlayers(settings), balls, CreateObstacles(settings)), {}, 0,
+                KeyRepeat(), MatchRule{MatchRule::Kind::goals, 1});
+    for (int frame = 0; frame != 250 && !match.IsOver(); ++frame) {
+        match.Frame();
+    }
+    return match;
+}
+
+// Every text the match windows paint over the arena in the language installed now, with long
+// names, and the room each has at the standard arena's size.
+QList<std::pair<QString, TextFit>> PaintedTexts(const QString& language)
+{
+    const QFont base = QApplication::font();
+    const QSize arena(standard_arena_size.width, standard_arena_size.height);
+    const QString red = LongName("Anna-Katharina Oberhollenzer-Schmid");
+    const QString blue = LongName("Maximilian Wolfgang Brandstätter");
+    QList<std::pair<QString, TextFit>> texts;
+
+    texts.append({QStringLiteral("goal banner"),
+                  ScorePainter::BannerFit(
+                      base, QCoreApplication::translate("GoalCue", "Goal! %1").arg(red), arena)});
+    texts.append(
+        {QStringLiteral("own goal banner"),
+         ScorePainter::BannerFit(
+             base, QCoreApplication::translate("GoalCue", "Own goal by %1").arg(blue), arena)});
+
+    for (const auto& [cause, p_pauses] :
+         {std::pair(PauseCause::pause_key, true), std::pair(PauseCause::pause_key, false),
+          std::pair(PauseCause::window_inactive, true)}) {
+        texts.append({QStringLiteral("pause note %1/%2").arg(int(cause)).arg(p_pauses),
+                      PauseNoteFit(base, arena, cause, p_pauses)});
+    }
+
+    const Match won = RedWins();
+    if (!won.IsOver()) {
+        return {{QStringLiteral("the result's match is not over"), {{1, 1}, {0, 0}}}};
+    }
+    const QString save_replay =
+        QCoreApplication::translate("tamo::qbbl::QtMainDialog", "Save replay");
+    MatchResult result(won, {red, blue});
+    result.AddButton({ResultChoice::save_replay, save_replay, {}, {}});
+    ReplaySetup setup;
+    setup.started = 1'766'000'000;
+    setup.names = {red.toStdString(), blue.toStdString()};
+    const QString replay_name = QCoreApplication::translate("SavedReplay", "%1 %2 against %3")
+                                    .arg(QStringLiteral("2025-12-17 19.33.20"), red, blue);
+    result.AddLine(
+        QCoreApplication::translate("SavedReplay", "Replay saved as \"%1\".").arg(replay_name));
+    texts.append({QStringLiteral("result"), ResultPainter::Fit(base, arena, result)});
+
+    // The online window's result, in its own font, with why the match ended.
+    const char* const online = "tamo::qbbl::QtOnlineMatchDialog";
+    MatchResult online_result(won, {red, blue});
+    online_result.RemoveButton(ResultChoice::play_again);
+    online_result.AddButton({ResultChoice::save_replay, save_replay, {}, {}});
+    for (const QString& line :
+         {QCoreApplication::translate(online, "Connection lost"),
+          QCoreApplication::translate(online, "%1 left the match").arg(blue),
+          QCoreApplication::translate(online, "The two games differ at frame %1").arg(999'999)}) {
+        online_result.AddLine(line);
+    }
+    texts.append({QStringLiteral("online result"),
+                  ResultPainter::Fit(OnlineNote::Font(base), arena, online_result)});
+    for (const auto& [what, kind] : {std::pair("online: paused", OnlineNote::Kind::paused),
+                                     std::pair("online: waiting", OnlineNote::Kind::waiting)}) {
+        texts.append(
+            {QLatin1String(what), OnlineNote::Fit(base, arena, OnlineNote::Text(kind, blue))});
+    }
+    for (const bool poor : {false, true}) {
+        texts.append(
+            {QStringLiteral("online link line, poor %1").arg(poor),
+             OnlineNote::LinkLineFit(base, arena, OnlineNote::LinkLine(base, blue, 999, poor))});
+    }
+
+    // For a person to look at, as the windows' pictures: the results, a note and the link line.
+    if (const QString shots = qEnvironmentVariable("QUABBLE_WINDOW_SHOTS"); !shots.isEmpty()) {
+        QPixmap picture(arena);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        ResultPainter().Paint(painter, picture.rect(), result, TextColoursOf(won.GetGame()));
+        painter.end();
+        picture.save(QStringLiteral("%1/%2-result.png").arg(shots, language));
+        picture.fill(Qt::black);
+        painter.begin(&picture);
+        painter.setFont(OnlineNote::Font(painter.font()));
+        ResultPainter().Paint(painter, picture.rect(), online_result, TextColoursOf(won.GetGame()));
+        painter.end();
+        picture.save(QStringLiteral("%1/%2-online-result.png").arg(shots, language));
+        picture.fill(Qt::black);
+        painter.begin(&picture);
+        OnlineNote::PaintNote(painter, picture.rect(),
+                              OnlineNote::Text(OnlineNote::Kind::waiting, blue));
+        OnlineNote::PaintLinkLine(painter, picture.rect(),
+                                  OnlineNote::LinkLine(base, blue, 999, true), true);
+        painter.end();
+        picture.save(QStringLiteral("%1/%2-online.png").arg(shots, language));
+    }
+
+    constexpr std::int64_t an_hour = 3600 * 50;
+    texts.append(
+        {QStringLiteral("replay status, paused"),
+         QtReplayDialog::StatusFit(
+             base, arena, QtReplayDialog::StatusLine(base, setup, an_hour, an_hour, true, 0))});
+    texts.append(
+        {QStringLiteral("replay status, fastest"),
+         QtReplayDialog::StatusFit(
+             base, arena, QtReplayDialog::StatusLine(base, setup, an_hour, an_hour, false, 3))});
+    return texts;
+}
+
 } // namespace
 
 class TestWindowTexts : public QObject
@@ -353,6 +489,8 @@ private slots:
     void everyWindow_data();
     void everyWindow();
     void everyTextTranslatable();
+    void paintedTexts_data();
+    void paintedTexts();
 };
 
 void TestWindowTexts::initTestCase()
@@ -415,6 +553,32 @@ void TestWindowTexts::everyTextTranslatable()
     QStringList faults;
     Walk(pseudo, [&](const Visit& visit) { faults << Untranslated(*visit.window, visit.where); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWindowTexts::paintedTexts_data()
+{
+    everyWindow_data();
+}
+
+// The texts painted over the arena fit it whole in every language, with long names.
+void TestWindowTexts::paintedTexts()
+{
+    QFETCH(QString, language);
+    const Language texts(language);
+    QStringList faults;
+    const auto painted = PaintedTexts(language);
+    for (const auto& [what, fit] : painted) {
+        if (!fit.Fits()) {
+            faults << QStringLiteral("%1 needs %2x%3 but has %4x%5")
+                          .arg(what)
+                          .arg(fit.needed.width())
+                          .arg(fit.needed.height())
+                          .arg(fit.room.width())
+                          .arg(fit.room.height());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(!painted.isEmpty());
 }
 
 QTEST_MAIN(TestWindowTexts)
