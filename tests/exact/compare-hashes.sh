@@ -11,6 +11,9 @@
 # or when this CPU cannot run it.
 set -uo pipefail
 
+# shellcheck source=SCRIPTDIR/variant.sh
+source "$(dirname "$0")/variant.sh"
+
 usage() {
     echo "usage: compare-hashes.sh REFERENCE VARIANT [--env NAME=VALUE]... [--wine] [--allow-missing]" >&2
     exit 2
@@ -49,33 +52,7 @@ arenas=4
 matches=$((arenas * 2))
 expected_lines=$((matches * (frames / every + 1)))
 
-if [ ! -f "$variant" ]; then
-    if $allow_missing; then
-        echo "SKIP: no $variant (scripts/windows.sh builds it)"
-        exit 77
-    fi
-    echo "FAIL: no $variant"
-    exit 1
-fi
-
-if $wine; then
-    here="$(cd "$(dirname "$0")" && pwd)"
-    # shellcheck source=SCRIPTDIR/../../scripts/sessions/wine.sh
-    source "$here/../../scripts/sessions/wine.sh"
-    rest=("$variant")
-    $allow_missing && rest+=(--allow-missing)
-    wine_test_start state-hashes "compare-hashes.sh REFERENCE EXE --wine" \
-        "scripts/windows.sh builds it" "${rest[@]}"
-    work=$WINE_TEST_WORK
-    wine_make_prefix "$work/prefix" || {
-        cat "$work/prefix.log" 2>/dev/null
-        echo "FAIL: Wine cannot set up a prefix"
-        exit 1
-    }
-else
-    work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-state-hashes.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-fi
+exact_variant_start state-hashes "compare-hashes.sh REFERENCE EXE --wine"
 
 args=(--frames "$frames" --every "$every")
 "$reference" "${args[@]}" >"$work/reference" || {

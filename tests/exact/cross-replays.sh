@@ -12,6 +12,9 @@
 # when this CPU cannot run it.
 set -uo pipefail
 
+# shellcheck source=SCRIPTDIR/variant.sh
+source "$(dirname "$0")/variant.sh"
+
 usage() {
     echo "usage: cross-replays.sh REFERENCE VARIANT [--wine] [--allow-missing]" >&2
     exit 2
@@ -31,33 +34,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-if [ ! -f "$variant" ]; then
-    if $allow_missing; then
-        echo "SKIP: no $variant (scripts/windows.sh builds it)"
-        exit 77
-    fi
-    echo "FAIL: no $variant"
-    exit 1
-fi
-
-if $wine; then
-    here="$(cd "$(dirname "$0")" && pwd)"
-    # shellcheck source=SCRIPTDIR/../../scripts/sessions/wine.sh
-    source "$here/../../scripts/sessions/wine.sh"
-    rest=("$variant")
-    $allow_missing && rest+=(--allow-missing)
-    wine_test_start cross-replays "cross-replays.sh REFERENCE EXE --wine" \
-        "scripts/windows.sh builds it" "${rest[@]}"
-    work=$WINE_TEST_WORK
-    wine_make_prefix "$work/prefix" || {
-        cat "$work/prefix.log" 2>/dev/null
-        echo "FAIL: Wine cannot set up a prefix"
-        exit 1
-    }
-else
-    work=$(mktemp -d "${TMPDIR:-/tmp}/quabble-cross-replays.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-fi
+exact_variant_start cross-replays "cross-replays.sh REFERENCE EXE --wine"
 
 # The variant with its output's line ends made Linux's; files go by their Windows name there.
 run_variant() {
