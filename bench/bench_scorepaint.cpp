@@ -11,15 +11,13 @@
 //   The difference of the two is what a goal costs each frame for about a second; the game
 //   window's whole frame is bench_frame's.
 
-#include "arena.h"
 #include "benchmarkrun.h"
 #include "game.h"
 #include "goalcue.h"
 #include "match.h"
 #include "scorepainter.h"
-#include "settings.h"
 #include "sidecolours.h"
-#include "sprite.h"
+#include "testsupport/scene.h"
 
 #include <QApplication>
 #include <QImage>
@@ -32,26 +30,24 @@ namespace {
 
 using namespace tamo::qbbl;
 
-constexpr int disc = 32;
-constexpr double mouth_y = 184.0; // a ball here goes through the goal mouth
 constexpr int longest_wait = 500; // frames for the goal to come
 
-// The default 640x400 arena without friction: red runs into the ball, which rolls on into
-// blue's goal mouth; or, with RED_SPEED 0, nothing moves.
-Game Scene(double red_speed)
+// Red runs into the ball, which rolls on into blue's goal mouth.
+Game RedScores()
 {
-    const ArenaSettings settings;
-    std::vector<SpritePlayer> players{SpritePlayer(100, mouth_y, 0, disc, 255, 0, 0),
-                                      SpritePlayer(500, 20, 0, disc, 0, 0, 255)};
-    players[0].SetSpeed(red_speed, 0);
-    std::vector<SpriteBall> balls{SpriteBall(red_speed == 0 ? 300 : 200, mouth_y, disc, 0, 255, 0)};
-    return Game(settings, players, balls, CreateObstacles(settings));
+    return Scene({100, scene_mouth_y, 4}, {500, 20, 0}, {200, scene_mouth_y, 0});
+}
+
+// Nothing moves.
+Game Still()
+{
+    return Scene({100, scene_mouth_y, 0}, {500, 20, 0}, {300, scene_mouth_y, 0});
 }
 
 // The cue as it stands in the frame of red's goal.
 std::optional<GoalCue> CueAtGoal(const std::vector<QString>& names)
 {
-    Match match(Scene(4), {std::nullopt, std::nullopt}, 1);
+    Match match(RedScores(), {std::nullopt, std::nullopt}, 1);
     GoalCue cue(names);
     for (int frame = 0; frame != longest_wait && !cue.IsShowing(); ++frame) {
         match.Frame();
@@ -74,7 +70,7 @@ void BM_Score(benchmark::State& state)
         bench::Fail(state, "no goal in the scene");
         return;
     }
-    Match still(Scene(0), {std::nullopt, std::nullopt}, 1);
+    Match still(Still(), {std::nullopt, std::nullopt}, 1);
     const Game& game = still.GetGame();
     const GoalCue at_rest(names);
 

@@ -14,6 +14,7 @@
 #include "match.h"
 #include "matchrule.h"
 #include "source.h"
+#include "testsupport/scene.h"
 
 #include <QTest>
 #include <algorithm>
@@ -28,31 +29,6 @@ Q_DECLARE_METATYPE(Pilots)
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
-
-constexpr int disc = 32;
-constexpr double mouth_y = 184.0; // a ball's top edge here lies inside either goal mouth
-
-struct Moving
-{
-    double x;
-    double y;
-    double dx;
-    double dy;
-};
-
-// The 640x400 arena without friction, with the players and the one ball where a case puts
-// them.
-Game Scene(Moving red, Moving blue, Moving ball)
-{
-    const ArenaSettings settings;
-    std::vector<SpritePlayer> players{SpritePlayer(red.x, red.y, 0, disc, 255, 0, 0),
-                                      SpritePlayer(blue.x, blue.y, 0, disc, 0, 0, 255)};
-    players[0].SetSpeed(red.dx, red.dy);
-    players[1].SetSpeed(blue.dx, blue.dy);
-    std::vector<SpriteBall> balls{SpriteBall(ball.x, ball.y, disc, 0, 255, 0)};
-    balls[0].SetSpeed(ball.dx, ball.dy);
-    return Game(settings, players, balls, CreateObstacles(settings));
-}
 
 Game TwoBalls()
 {
@@ -196,20 +172,21 @@ void TestMatch::stats_data()
     // ball goes on at the player's speed.
     // Each case stops before the ball comes back to a player.
     QTest::newRow("red shoots and scores")
-        << Scene({100, mouth_y, 4, 0}, blue_aside, {200, mouth_y, 0, 0}) << 150
+        << Scene({100, scene_mouth_y, 4, 0}, blue_aside, {200, scene_mouth_y, 0, 0}) << 150
         << QList<int>{1, 0, 1} << QList<int>{0, 0, 0};
     QTest::newRow("blue shoots and scores")
-        << Scene(red_aside, {508, mouth_y, -4, 0}, {408, mouth_y, 0, 0}) << 150
+        << Scene(red_aside, {508, scene_mouth_y, -4, 0}, {408, scene_mouth_y, 0, 0}) << 150
         << QList<int>{0, 0, 0} << QList<int>{1, 0, 1};
     // Into its own mouth: the goal is blue's, the own goal red's, and no shot.
     QTest::newRow("red's own goal")
-        << Scene({250, mouth_y, -4, 0}, blue_aside, {150, mouth_y, 0, 0}) << 75
+        << Scene({250, scene_mouth_y, -4, 0}, blue_aside, {150, scene_mouth_y, 0, 0}) << 75
         << QList<int>{0, 1, 0} << QList<int>{1, 0, 0};
-    QTest::newRow("blue's own goal") << Scene(red_aside, {358, mouth_y, 4, 0}, {458, mouth_y, 0, 0})
-                                     << 75 << QList<int>{1, 0, 0} << QList<int>{0, 1, 0};
+    QTest::newRow("blue's own goal")
+        << Scene(red_aside, {358, scene_mouth_y, 4, 0}, {458, scene_mouth_y, 0, 0}) << 75
+        << QList<int>{1, 0, 0} << QList<int>{0, 1, 0};
     // Nobody touched it: a goal for red, nobody's shot and nobody's own goal.
-    QTest::newRow("untouched ball") << Scene(red_aside, blue_aside, {300, mouth_y, 5, 0}) << 100
-                                    << QList<int>{1, 0, 0} << QList<int>{0, 0, 0};
+    QTest::newRow("untouched ball") << Scene(red_aside, blue_aside, {300, scene_mouth_y, 5, 0})
+                                    << 100 << QList<int>{1, 0, 0} << QList<int>{0, 0, 0};
     // Struck along the top wall, above the mouth: a touch, but no shot.
     QTest::newRow("wide") << Scene({100, 20, 4, 0}, {500, 300, 0, 0}, {200, 20, 0, 0}) << 150
                           << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
@@ -244,8 +221,9 @@ void TestMatch::possession()
 {
     // Red at 2 pixels a frame touches the ball at the very end of frame 34, and the ball, at
     // red's 2 pixels a frame, touches blue 168 pixels on, at the end of frame 118.
-    Match match(Scene({200, mouth_y, 2, 0}, {500, mouth_y, 0, 0}, {300, mouth_y, 0, 0}),
-                {std::nullopt, std::nullopt}, 1);
+    Match match(
+        Scene({200, scene_mouth_y, 2, 0}, {500, scene_mouth_y, 0, 0}, {300, scene_mouth_y, 0, 0}),
+        {std::nullopt, std::nullopt}, 1);
     const MatchStats& stats = match.GetStats();
     const auto play_to = [&match](std::int64_t frame) {
         while (match.GetStats().FramesPlayed() != frame) {
@@ -277,8 +255,8 @@ void TestMatch::possession()
 // A match that is over keeps its last frame: nothing moves, nothing is counted, nothing acts.
 void TestMatch::overMatchStandsStill()
 {
-    Match match(Scene(red_aside, blue_aside, {500, mouth_y, 5, 0}), {std::nullopt, std::nullopt}, 1,
-                KeyRepeat(), MatchRule{MatchRule::Kind::goals, 1});
+    Match match(Scene(red_aside, blue_aside, {500, scene_mouth_y, 5, 0}),
+                {std::nullopt, std::nullopt}, 1, KeyRepeat(), MatchRule{MatchRule::Kind::goals, 1});
     int frames = 0;
     while (!match.IsOver() && frames != 100) {
         match.Frame();
@@ -308,8 +286,9 @@ void TestMatch::goldenGoal()
 {
     // 308 pixels to the right wall at a tenth of a pixel a frame: the goal falls after the
     // minute's 3,000 frames.
-    Match match(Scene(red_aside, blue_aside, {300, mouth_y, 0.1, 0}), {std::nullopt, std::nullopt},
-                1, KeyRepeat(), MatchRule{MatchRule::Kind::minutes, 1});
+    Match match(Scene(red_aside, blue_aside, {300, scene_mouth_y, 0.1, 0}),
+                {std::nullopt, std::nullopt}, 1, KeyRepeat(),
+                MatchRule{MatchRule::Kind::minutes, 1});
     QCOMPARE(FramesLeft(match.GetRule(), 0), std::int64_t{frames_per_minute});
     for (std::int64_t i = 0; i != frames_per_minute; ++i) {
         match.Frame();
@@ -331,7 +310,7 @@ void TestMatch::goldenGoal()
 // Two matches alike but for what they counted, or for their rule, hash apart.
 void TestMatch::hashFollowsStats()
 {
-    const Game game = Scene({100, mouth_y, 4, 0}, blue_aside, {200, mouth_y, 0, 0});
+    const Game game = Scene({100, scene_mouth_y, 4, 0}, blue_aside, {200, scene_mouth_y, 0, 0});
     Match endless(game, {std::nullopt, std::nullopt}, 1);
     Match first_to_3(game, {std::nullopt, std::nullopt}, 1, KeyRepeat(),
                      RuleOf(MatchLength::first_to_3));

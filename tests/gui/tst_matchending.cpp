@@ -14,6 +14,7 @@
 #include "pads.h"
 #include "settings.h"
 #include "sprite.h"
+#include "testsupport/scene.h"
 
 #include <QTest>
 #include <algorithm>
@@ -31,49 +32,25 @@ Q_DECLARE_METATYPE(GoalCue::Mouth)
 
 namespace {
 
-constexpr int disc = 32;
-constexpr double mouth_y = 184.0; // a ball's top edge here lies inside either goal mouth
-
-struct Moving
-{
-    double x;
-    double y;
-    double dx;
-};
-
-// The 640x400 arena without friction, with the players and the one ball where a case puts
-// them, all moving along the x axis.
-Game Scene(Moving red, Moving blue, Moving ball)
-{
-    const ArenaSettings settings;
-    std::vector<SpritePlayer> players{SpritePlayer(red.x, red.y, 0, disc, 255, 0, 0),
-                                      SpritePlayer(blue.x, blue.y, 0, disc, 0, 0, 255)};
-    players[0].SetSpeed(red.dx, 0);
-    players[1].SetSpeed(blue.dx, 0);
-    std::vector<SpriteBall> balls{SpriteBall(ball.x, ball.y, disc, 0, 255, 0)};
-    balls[0].SetSpeed(ball.dx, 0);
-    return Game(settings, players, balls, CreateObstacles(settings));
-}
-
 constexpr Moving red_aside{100, 20, 0};
 constexpr Moving blue_aside{500, 20, 0};
 
 // Red runs into the ball, which rolls on into blue's mouth: red's goal and shot.
 Game RedScores()
 {
-    return Scene({100, mouth_y, 4}, blue_aside, {200, mouth_y, 0});
+    return Scene({100, scene_mouth_y, 4}, blue_aside, {200, scene_mouth_y, 0});
 }
 
 // Red knocks the ball back into its own mouth: blue's goal, red's own goal.
 Game RedsOwnGoal()
 {
-    return Scene({250, mouth_y, -4}, blue_aside, {150, mouth_y, 0});
+    return Scene({250, scene_mouth_y, -4}, blue_aside, {150, scene_mouth_y, 0});
 }
 
 // Nobody near the ball, which stays in the middle.
 Game Quiet()
 {
-    return Scene(red_aside, blue_aside, {300, mouth_y, 0});
+    return Scene(red_aside, blue_aside, {300, scene_mouth_y, 0});
 }
 
 constexpr MatchRule endless{};
@@ -372,11 +349,12 @@ void TestMatchEnding::goalCue_data()
     QTest::newRow("red's own goal")
         << RedsOwnGoal() << names << "Own goal by Ann" << std::size_t(1) << GoalCue::Mouth::left;
     QTest::newRow("blue's own goal")
-        << Scene(red_aside, {358, mouth_y, 4}, {458, mouth_y, 0}) << names << "Own goal by Bob"
-        << std::size_t(0) << GoalCue::Mouth::right;
+        << Scene(red_aside, {358, scene_mouth_y, 4}, {458, scene_mouth_y, 0}) << names
+        << "Own goal by Bob" << std::size_t(0) << GoalCue::Mouth::right;
     // Nobody touched it: the side it counts for.
-    QTest::newRow("untouched ball") << Scene(red_aside, blue_aside, {300, mouth_y, -5}) << names
-                                    << "Goal! Bob" << std::size_t(1) << GoalCue::Mouth::left;
+    QTest::newRow("untouched ball")
+        << Scene(red_aside, blue_aside, {300, scene_mouth_y, -5}) << names << "Goal! Bob"
+        << std::size_t(1) << GoalCue::Mouth::left;
     QTest::newRow("no names") << RedScores() << QStringList{} << "Goal! Red" << std::size_t(0)
                               << GoalCue::Mouth::right;
 }
@@ -439,7 +417,8 @@ void TestMatchEnding::goalCueStartsAnewAndResets()
 {
     GoalCue cue({"Ann", "Bob"});
     // Red scores again and again: the ball comes back off the left wall.
-    Match match(Scene(red_aside, blue_aside, {300, mouth_y, 20}), {std::nullopt, std::nullopt}, 1);
+    Match match(Scene(red_aside, blue_aside, {300, scene_mouth_y, 20}),
+                {std::nullopt, std::nullopt}, 1);
     int goals = 0;
     for (int frame = 0; frame != 200 && goals < 2; ++frame) {
         match.Frame();
@@ -454,7 +433,8 @@ void TestMatchEnding::goalCueStartsAnewAndResets()
 
     cue.Reset();
     QVERIFY(!cue.IsShowing());
-    Match again(Scene(red_aside, blue_aside, {300, mouth_y, 20}), {std::nullopt, std::nullopt}, 1);
+    Match again(Scene(red_aside, blue_aside, {300, scene_mouth_y, 20}),
+                {std::nullopt, std::nullopt}, 1);
     while (again.GetGame().GetScore().first == 0) {
         again.Frame();
         cue.AfterFrame(again);
