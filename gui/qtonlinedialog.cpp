@@ -11,7 +11,9 @@
 
 #include <QCloseEvent>
 #include <QHostAddress>
+#include <QLabel>
 #include <QNetworkInterface>
+#include <algorithm>
 
 namespace tamo::qbbl {
 
@@ -49,6 +51,7 @@ QtOnlineDialog::QtOnlineDialog(std::function<net::MatchSetup()> setup,
 {
     m_ui.setupUi(this);
     m_host_help = m_ui.label_host_info->text();
+    m_status_height = m_ui.label_status->minimumHeight();
     connect(m_ui.button_host, &QPushButton::clicked, this, &QtOnlineDialog::onHostClick);
     connect(m_ui.button_join, &QPushButton::clicked, this, &QtOnlineDialog::onJoinClick);
     connect(m_ui.button_back, &QPushButton::clicked, this, &QtOnlineDialog::close);
@@ -122,6 +125,19 @@ void QtOnlineDialog::Stop()
 void QtOnlineDialog::ShowStatus(const QString& text)
 {
     m_ui.label_status->setText(text);
+    GrowToText();
+}
+
+void QtOnlineDialog::GrowToText()
+{
+    // A wrapped label needs more height for a longer text, which neither its layouts nor the
+    // window give it by themselves: it asks for it, and the window grows to what it asks.
+    QLabel* host_info = m_ui.label_host_info;
+    host_info->setMinimumHeight(host_info->heightForWidth(host_info->width()));
+    QLabel* status = m_ui.label_status;
+    status->setMinimumHeight(std::max(m_status_height, status->heightForWidth(status->width())));
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void QtOnlineDialog::onHostClick()
@@ -151,6 +167,7 @@ void QtOnlineDialog::onHostClick()
             .arg(where)
             .arg(port)
             .arg(m_join_code));
+    GrowToText();
     ShowStatus(tr("Waiting for a friend to join…"));
     // Also where a terminal shows it, for whoever hosts from one (and the walks).
     qInfo("Hosting an online match on UDP port %u, join code %s", unsigned{port},

@@ -65,6 +65,7 @@ private:
     void StartMatch();
     void Stop();
     void ShowStatus(const QString& text);
+    void GrowToText();
     void ShowRecentHosts();
     [[nodiscard]] QString Explain(const net::Refusal& refusal) const;
 
@@ -74,7 +75,8 @@ private:
     std::unique_ptr<OnlinePlay> m_play;
     QTimer m_timer{this};
     QString m_join_code;
-    QString m_host_help; // what the host tab says before hosting
+    QString m_host_help;     // what the host tab says before hosting
+    int m_status_height = 0; // the status line's least height, as the form has it
     int m_lookup = -1;
     quint16 m_join_port = 0;
     QString m_join_text;

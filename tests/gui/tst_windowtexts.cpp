@@ -9,6 +9,7 @@
 #include "choicesfile.h"
 #include "match.h"
 #include "matchresult.h"
+#include "modelversion.h"
 #include "onlinenote.h"
 #include "pads.h"
 #include "pausenote.h"
@@ -16,10 +17,15 @@
 #include "qtcontrolsdialog.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
+#include "qtonlinedialog.h"
+#include "qtonlinematchdialog.h"
 #include "qtplayersdialog.h"
 #include "qtreplaydialog.h"
+#include "replayfile.h"
+#include "replayrecorder.h"
 #include "resultpainter.h"
 #include "scorepainter.h"
+#include "session.h"
 #include "sidecolours.h"
 #include "stylesheet.h"
 #include "testsupport/onscreen.h"
@@ -37,8 +43,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QUdpSocket>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -220,6 +230,11 @@ QStringList Untranslated(QWidget& window, const QString& where)
         for (const QString& text : TextsOf(*widget)) {
             QString plain = text;
             plain.replace(line_break, QStringLiteral("\n")).remove(tag);
+            // A translation of several lines is bracketed as a whole.
+            const QString whole = plain.trimmed();
+            if (whole.startsWith(QLatin1Char('[')) && whole.endsWith(QLatin1Char(']'))) {
+                continue;
+            }
             for (QString part : plain.split(QLatin1Char('\n'))) {
                 part = part.trimmed();
                 const bool translated =
@@ -258,10 +273,96 @@ QWidget* WaitForWindow(const QWidget& menu, const QWidget* besides = nullptr)
     return window;
 }
 
+// A UDP port free on loopback right now.
+quint16 FreePort()
+{
+    QUdpSocket socket;
+    socket.bind(QHostAddress::LocalHost, 0);
+    return socket.localPort();
+}
+
+template <typename T> T* Child(QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+void Join(QWidget& dialog, const QString& address, int port, const QString& code)
+{
+    Child<QComboBox>(dialog, "combo_join_address")->setEditText(address);
+    Child<QSpinBox>(dialog, "spin_join_port")->setValue(port);
+    Child<QLineEdit>(dialog, "edit_join_code")->setText(code);
+    Child<QPushButton>(dialog, "button_join")->click();
+    // A code is the host's letters, not a text of the game's to translate.
+    Child<QLineEdit>(dialog, "edit_join_code")->clear();
+}
+
+// "Play online" in each of its states, the match window it opens, and the match window once
+// the other side left. WAIT_FOR_NO_ANSWER adds the 5 s a join waits for a host that does not
+// answer.
+void WalkOnline(QtOnlineDialog& dialog, const QString& where,
+                const std::function<void(const Visit&)>& look, bool wait_for_no_answer)
+{
+    const auto state = [&](const QString& name) { look({&dialog, where + name}); };
+    QTabWidget* tabs = Child<QTabWidget>(dialog, "tabs");
+    QVERIFY(tabs != nullptr);
+
+    // A port another program holds.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::Any, 0));
+    Child<QSpinBox>(dialog, "spin_host_port")->setValue(holder.localPort());
+    Child<QPushButton>(dialog, "button_host")->click();
+    QVERIFY(dialog.GetListeningPort() == 0);
+    state(QStringLiteral(" (port taken)"));
+    holder.close();
+    Child<QSpinBox>(dialog, "spin_host_port")->setValue(FreePort());
+    Child<QPushButton>(dialog, "button_host")->click();
+    QVERIFY(dialog.GetListeningPort() != 0);
+    state(QStringLiteral(" (hosting)"));
+
+    tabs->setCurrentIndex(1);
+    const QString loopback = QStringLiteral("127.0.0.1");
+    Join(dialog, loopback, FreePort(), QStringLiteral("7KQ2"));
+    state(QStringLiteral(" > Join (a code too short)"));
+    Join(dialog, QString(), FreePort(), QStringLiteral("7KQ2-M9XD"));
+    state(QStringLiteral(" > Join (no address)"));
+    if (wait_for_no_answer) {
+        Join(dialog, loopback, FreePort(), QStringLiteral("7KQ2-M9XD"));
+        const QLabel* status = Child<QLabel>(dialog, "label_status");
+        QTRY_VERIFY(status->text().contains(loopback + QLatin1Char(':')));
+        const QString asking = status->text();
+        constexpr int no_answer_ms = net::Connection::no_answer_after_us / net::us_per_ms;
+        QTRY_VERIFY_WITH_TIMEOUT(status->text() != asking, 2 * no_answer_ms);
+        state(QStringLiteral(" > Join (no answer)"));
+    }
+
+    // A host of its own, never shown, for a match.
+    QtOnlineDialog host(
+        [] {
+            return net::MatchSetup{DefaultArena(), MatchRule(), 1};
+        },
+        [] { return KeyBindings::DefaultControls(); });
+    Child<QSpinBox>(host, "spin_host_port")->setValue(FreePort());
+    Child<QPushButton>(host, "button_host")->click();
+    QVERIFY(host.GetListeningPort() != 0);
+    Join(dialog, loopback, host.GetListeningPort(), host.GetJoinCode());
+    state(QStringLiteral(" > Join (looking the host up)"));
+    QTRY_VERIFY(dialog.GetMatchWindow() != nullptr && host.GetMatchWindow() != nullptr);
+    QtOnlineMatchDialog* match = dialog.GetMatchWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(match));
+    look({match, where + QStringLiteral(" > match")});
+    // The host leaves: the joiner's window shows the result.
+    QTest::keyClick(host.GetMatchWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(match->GetSession().GetState() == net::Session::State::left);
+    look({match, where + QStringLiteral(" > match (the other left)")});
+    match->close();
+    QTRY_VERIFY(dialog.GetMatchWindow() == nullptr && host.GetMatchWindow() == nullptr);
+    QTRY_VERIFY(dialog.isVisible());
+}
+
 // The windows that open from within a window: the press-key dialog, the level buttons that
-// show for a computer player, the about box's history.
+// show for a computer player, the about box's history, the online states and match.
 void WalkInside(QWidget& menu, QWidget& window, const QString& where,
-                const std::function<void(const Visit&)>& look)
+                const std::function<void(const Visit&)>& look, bool long_language)
 {
     if (qobject_cast<QtControlsDialog*>(&window) != nullptr) {
         QPushButton* key = FormButton(window, QStringLiteral("button_accelerate_1"));
@@ -287,7 +388,28 @@ void WalkInside(QWidget& menu, QWidget& window, const QString& where,
         }
         QTRY_VERIFY(VisibleChild<QTextEdit>(*box) != nullptr);
         look({&window, where + QStringLiteral(" (history)")});
+    } else if (auto* online = qobject_cast<QtOnlineDialog*>(&window)) {
+        WalkOnline(*online, where, look, long_language);
     }
+}
+
+// A short replay of two computers, saved in DIR.
+QString SavedReplay(const QTemporaryDir& dir)
+{
+    ReplaySetup setup;
+    setup.model = model_version;
+    setup.started = 1'797'580'800;
+    setup.arena = DefaultArena();
+    setup.names = {"Ann", "Bob"};
+    setup.pilots = {Level::hard, Level::hard};
+    ReplayRecorder recorder(setup);
+    Match match = StartMatch(setup);
+    for (int frame = 0; frame != frames_per_second; ++frame) {
+        match.Frame();
+        recorder.Record(match);
+    }
+    const QString path = dir.filePath(QStringLiteral("walk") + QLatin1String(ReplayFile::suffix));
+    return ReplayFile::Save(recorder.GetReplay(), path).isEmpty() ? path : QString();
 }
 
 // Shows the menu and every window a player opens from it, one after the other, and hands each
@@ -322,13 +444,25 @@ void Walk(const QString& language, const std::function<void(const Visit&)>& look
         // As the player sees it: after the layouts have settled.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         look_and_keep({window, where});
-        WalkInside(menu, *window, where, look_and_keep);
+        WalkInside(menu, *window, where, look_and_keep,
+                   language == pseudo || language == QLatin1String("de"));
         if (QTest::currentTestFailed()) {
             return;
         }
         window->close();
         QTRY_VERIFY2(menu.isVisible() && OtherWindow(menu) == nullptr, qPrintable(where));
     }
+    // The replay player, as a replay file opened from the file manager opens it.
+    const QTemporaryDir replays;
+    const QString replay = SavedReplay(replays);
+    QVERIFY(!replay.isEmpty());
+    menu.OpenReplay(replay);
+    QWidget* player = WaitForWindow(menu);
+    QVERIFY2(player != nullptr, "a replay opens no window");
+    QVERIFY(QTest::qWaitForWindowExposed(player));
+    look_and_keep({player, QStringLiteral("replay")});
+    player->close();
+    QTRY_VERIFY(menu.isVisible() && OtherWindow(menu) == nullptr);
 }
 
 // The texts of one language, installed for as long as this lives.
