@@ -3,6 +3,7 @@
 
 #include "keybindings.h"
 
+#include <QCoreApplication>
 #include <Qt>
 #include <algorithm>
 
@@ -10,7 +11,12 @@ namespace tamo::qbbl {
 
 Controls KeyBindings::DefaultControls()
 {
-    return {{Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {"Player 1", "Player 2"}};
+    // The names as the controls dialog shows them, in the player's language.
+    const auto name = [](const char* text) {
+        return QCoreApplication::translate("QtQuabbleControlsDialog", text).toStdString();
+    };
+    return {
+        {Qt::Key_W, Qt::Key_Up}, {Qt::Key_D, Qt::Key_Right}, {name("Player 1"), name("Player 2")}};
 }
 
 KeyBindings::KeyBindings() : KeyBindings(DefaultControls()) {}

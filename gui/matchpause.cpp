@@ -17,6 +17,12 @@ MatchPause::Change MatchPause::WindowChanged(WindowState window)
     return Update(window);
 }
 
+MatchPause::Change MatchPause::ForgetPauseKey(WindowState window)
+{
+    m_by_key = false;
+    return Update(window);
+}
+
 MatchPause::Change MatchPause::Update(WindowState window)
 {
     std::optional<PauseCause> cause;

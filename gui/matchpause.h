@@ -39,6 +39,8 @@ public:
     Change PauseKey(WindowState window);
     // The window became active or inactive, or was minimised or restored.
     Change WindowChanged(WindowState window);
+    // A new match begins: only the window's state may keep it waiting.
+    Change ForgetPauseKey(WindowState window);
 
     [[nodiscard]] std::optional<PauseCause> GetCause() const { return m_cause; }
     [[nodiscard]] bool IsWaiting() const { return m_cause.has_value(); }

@@ -182,6 +182,11 @@ void QtMainDialog::KeepReplay()
 
 void QtMainDialog::hideEvent(QHideEvent* event)
 {
+    // Minimised, the window is still the match's: the pause waits for it to come back.
+    if (event->spontaneous()) {
+        QtHideAndShowDialog::hideEvent(event);
+        return;
+    }
     KeepReplay();
     // Closed, the window is gone for the pads at once, though it may be deleted later.
     GiveBackPads();
@@ -272,6 +277,9 @@ void QtMainDialog::PlayAgain()
     m_ending.Restart();
     m_goal_cue.Reset();
     m_input.LetGoOfEverything();
+    // A new match starts playing: a Pause pressed in the last one is over.
+    m_pause.ForgetPauseKey(GetWindowState());
+    m_ring_shown = false;
     m_input.SetWaiting(m_pause.IsWaiting());
     if (!m_pause.IsWaiting()) {
         m_countdown_timer.start(countdown_ms);
@@ -303,7 +311,9 @@ void QtMainDialog::Answer(WindowRequest request)
         // Whatever F2 is bound to has happened; now the program ends at once, no window
         // closed first, but through the event loop: the menu and everything it owns are torn
         // down in order, the devices' thread joined and the sound closed. The devices go
-        // before this window does, so it lets go of them now.
+        // before this window does, so it lets go of them now. The match played so far is kept
+        // as a closed window keeps it.
+        KeepReplay();
         GiveBackPads();
         QCoreApplication::exit(quit_status);
         return;

@@ -48,7 +48,8 @@ private slots:
 
 void TestMatchPause::changes_data()
 {
-    // Steps: "key" (the Pause key), "active", "inactive", "minimized", "restored".
+    // Steps: "key" (the Pause key), "new" (a new match: "Play again"), "active", "inactive",
+    // "minimized", "restored".
     QTest::addColumn<QString>("steps");
     // What each step changed, and why the match waits after the last one.
     QTest::addColumn<QString>("changes");
@@ -92,6 +93,16 @@ void TestMatchPause::changes_data()
     QTest::newRow("Pause while behind: the key's wait") << "active inactive key"
                                                         << "none began changed"
                                                         << "key";
+    QTest::newRow("a new match after Pause plays") << "active key new"
+                                                   << "none began ended"
+                                                   << "playing";
+    QTest::newRow("a new match behind another window still waits for it")
+        << "active key inactive new"
+        << "none began none changed"
+        << "window";
+    QTest::newRow("a new match, then Pause waits again") << "active key new key"
+                                                         << "none began ended began"
+                                                         << "key";
 }
 
 void TestMatchPause::changes()
@@ -106,6 +117,10 @@ void TestMatchPause::changes()
     for (const QString& step : steps.split(QLatin1Char(' '))) {
         if (step == QLatin1String("key")) {
             seen << Describe(pause.PauseKey(window));
+            continue;
+        }
+        if (step == QLatin1String("new")) {
+            seen << Describe(pause.ForgetPauseKey(window));
             continue;
         }
         if (step == QLatin1String("active") || step == QLatin1String("inactive")) {

@@ -84,6 +84,7 @@ private slots:
     void resultByMouse_data();
     void resultByMouse();
     void escapeAfterAGoalShowsTheResultFirst();
+    void playAgainAfterPausePlays();
 };
 
 void TestMatchResult::initTestCase()
@@ -229,6 +230,30 @@ void TestMatchResult::escapeAfterAGoalShowsTheResultFirst()
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(closing.count(), 1);
     QVERIFY(shown.m_host.isVisible());
+}
+
+// Pause, then Escape to the result and "Play again": the new match plays after its countdown,
+// as any new match does; the last one's Pause is over.
+void TestMatchResult::playAgainAfterPausePlays()
+{
+    ShownMatch shown(GoalAhead());
+    QtMainDialog& window = *shown.m_window;
+    QVERIFY(EndCountdown(window));
+    for (int i = 0; i != 200 && window.GetGame().GetScore().first == 0; ++i) {
+        QVERIFY(PlayFrames(window, 1));
+    }
+    QCOMPARE(window.GetGame().GetScore(), std::make_pair(1, 0));
+    QTest::keyClick(&window, Qt::Key_P);
+    QCOMPARE(FindFrameTimer(window), nullptr);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.GetResult() != nullptr);
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(window.GetResult(), nullptr);
+    QVERIFY(EndCountdown(window));
+    QVERIFY(PlayFrames(window, 5));
+    QCOMPARE(window.GetMatch().GetStats().FramesPlayed(), 5);
+    QVERIFY(!ShowsPauseNote(Frame(window)));
 }
 
 QTEST_MAIN(TestMatchResult)

@@ -84,6 +84,8 @@ class TestReplayWindows : public QObject
 private slots:
     void initTestCase();
     void aPlayedMatchIsKeptAndPlaysAgain();
+    void minimisedTheMatchStaysOneReplay();
+    void quitByF2KeepsTheMatch();
     void theResultSavesTheReplayForGood();
     void keysControlThePlayback();
     void playsOnByItself();
@@ -128,6 +130,62 @@ void TestReplayWindows::aPlayedMatchIsKeptAndPlaysAgain()
     QVERIFY(player.ReachesRecordedEnd());
     player.Seek(player.GetLength());
     QCOMPARE(player.GetMatch().Hash(), hash);
+}
+
+// Minimised and restored mid-match, the window is still the same match's: one replay of it
+// all, which plays to the match's end.
+void TestReplayWindows::minimisedTheMatchStaysOneReplay()
+{
+    QTemporaryDir dir;
+    const ArenaSettings arena = DefaultArena();
+    QtMainDialog window(MakeGame(arena), nullptr, {std::nullopt, Level::normal});
+    window.RecordReplays(arena, {"Ann", "Computer"}, dir.path());
+    window.show();
+    QVERIFY(EndCountdown(window));
+    QTest::keyPress(&window, Qt::Key_W);
+    QVERIFY(PlayFrames(window, 60));
+    QTest::keyRelease(&window, Qt::Key_W);
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    QCOMPARE(RecentReplays(dir.path()).Files().size(), 0);
+    window.showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(EndCountdown(window));
+    QTest::keyClick(&window, Qt::Key_D);
+    QVERIFY(PlayFrames(window, 100));
+    const std::uint64_t hash = window.GetMatch().Hash();
+    window.close();
+
+    const QStringList files = RecentReplays(dir.path()).Files();
+    QCOMPARE(files.size(), 1);
+    const LoadedReplay loaded = ReplayFile::Load(files[0]);
+    QVERIFY2(loaded.replay, qPrintable(loaded.error));
+    QCOMPARE(loaded.replay->summary.frames, 160);
+    ReplayPlayer player(*loaded.replay);
+    QVERIFY(player.ReachesRecordedEnd());
+    player.Seek(player.GetLength());
+    QCOMPARE(player.GetMatch().Hash(), hash);
+}
+
+// F2 ends the program at once; the match played so far is kept as a closed window keeps it.
+void TestReplayWindows::quitByF2KeepsTheMatch()
+{
+    QTemporaryDir dir;
+    const ArenaSettings arena = DefaultArena();
+    QtMainDialog window(MakeGame(arena), nullptr, {std::nullopt, Level::normal});
+    window.RecordReplays(arena, {"Ann", "Computer"}, dir.path());
+    window.show();
+    QVERIFY(EndCountdown(window));
+    QVERIFY(PlayFrames(window, 80));
+    const std::uint64_t hash = window.GetMatch().Hash();
+    QTest::keyClick(&window, Qt::Key_F2);
+
+    const QStringList files = RecentReplays(dir.path()).Files();
+    QCOMPARE(files.size(), 1);
+    const LoadedReplay loaded = ReplayFile::Load(files[0]);
+    QVERIFY2(loaded.replay, qPrintable(loaded.error));
+    QCOMPARE(loaded.replay->summary.frames, 80);
+    QCOMPARE(loaded.replay->summary.hash, hash);
 }
 
 void TestReplayWindows::theResultSavesTheReplayForGood()

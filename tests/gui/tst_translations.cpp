@@ -3,6 +3,7 @@
 
 // The language the game speaks for a desktop's locale, its own texts and Qt's.
 
+#include "keybindings.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -138,9 +139,14 @@ void TestTranslations::languageOfLocale()
     QFETCH(QString, language);
     const QString english_cancel = QtCancel();
     const QString english_quit = GameQuit();
+    const std::string english_name = KeyBindings::DefaultControls().names.at(0);
+    QCOMPARE(english_name, std::string("Player 1"));
     {
         const Translations translations{QLocale(locale)};
         QCOMPARE(translations.Language(), language);
+        // The names a match has until the players give their own are the language's too.
+        const std::string name = KeyBindings::DefaultControls().names.at(0);
+        QCOMPARE(name == english_name, language == QLatin1String("en"));
         // Qt's own texts follow the game's language, and stay English with it.
         if (language == QLatin1String("en")) {
             QCOMPARE(GameQuit(), english_quit);
