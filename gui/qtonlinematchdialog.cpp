@@ -293,6 +293,10 @@ void QtOnlineMatchDialog::keyReleaseEvent(QKeyEvent* event)
 
 void QtOnlineMatchDialog::AfterConfirmedFrame(const Match& match)
 {
+    // The whistle that starts a local match after its countdown starts this one at once.
+    if (m_confirmed.GetFrames() == 1) {
+        PlaySound(Effect::start, 1.0);
+    }
     for (const SoundCue& cue : CuesOfFrame(match)) {
         PlaySound(cue.effect, cue.strength);
     }

@@ -4,12 +4,14 @@
 // What one side of an online match hears: the frames both sides confirmed, each once. A scene
 // by hand: red, this side's player, drifts into the left wall; blue drifts towards the right
 // wall, but the other player pushes it away in time, which this side learns only frames later.
-// Until then it shows blue bouncing off the wall, a guess the rollback takes back.
+// Until then it shows blue bouncing off the wall, a guess the rollback takes back. And the goal
+// that ends a match is heard with the final whistle, once.
 
 #include "arena.h"
 #include "confirmedplay.h"
 #include "frame.h"
 #include "game.h"
+#include "keyrepeat.h"
 #include "link.h"
 #include "match.h"
 #include "matchsounds.h"
@@ -124,6 +126,38 @@ private slots:
         });
         QCOMPARE(WallFrames(heard), std::vector<std::uint32_t>{red_bounce + 1});
         QCOMPARE(play.GetMatch().Hash(), session.GetConfirmed().Hash());
+    }
+
+    void theLastGoalEndsWithTheWhistle()
+    {
+        // The ball rolls straight into blue's goal; the first goal wins.
+        ArenaSettings settings = DefaultArena();
+        std::vector<SpriteBall> balls{SpriteBall(420, 130, 32, 0, 255, 0)};
+        balls.front().SetSpeed(6, 0);
+        const Match start(Game(settings, CreatePlayers(settings), balls, CreateObstacles(settings)),
+                          Pilots{std::nullopt, std::nullopt}, 1, KeyRepeat(),
+                          MatchRule{MatchRule::Kind::goals, 1});
+        ConfirmedPlay play(start, OnlineReplaySetup(MatchSetup(), {}, 0));
+        std::vector<Effect> heard;
+        const ConfirmedPlay::Inputs inputs(2 * frames_per_second, {no_input, no_input});
+        play.CatchUp(inputs, [&heard](const Match& match) {
+            for (const SoundCue& cue : CuesOfFrame(match)) {
+                heard.push_back(cue.effect);
+            }
+        });
+        // The goal and the whistle once, in the frame that ended it, and nothing after.
+        QVERIFY(play.GetFrames() < inputs.size());
+        QVERIFY(heard.size() >= 2);
+        QCOMPARE(std::count(heard.begin(), heard.end(), Effect::goal_red), 1);
+        QCOMPARE(std::count(heard.begin(), heard.end(), Effect::final), 1);
+        QCOMPARE(heard.back(), Effect::final);
+        QCOMPARE(heard[heard.size() - 2], Effect::goal_red);
+        play.CatchUp(inputs, [&heard](const Match& match) {
+            for (const SoundCue& cue : CuesOfFrame(match)) {
+                heard.push_back(cue.effect);
+            }
+        });
+        QCOMPARE(std::count(heard.begin(), heard.end(), Effect::final), 1);
     }
 };
 
