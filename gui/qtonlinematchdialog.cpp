@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -88,6 +89,9 @@ QtOnlineMatchDialog::QtOnlineMatchDialog(std::unique_ptr<OnlinePlay> play, KeyBi
 QtOnlineMatchDialog::~QtOnlineMatchDialog()
 {
     GiveBackDevices();
+    // Torn down with the program rather than closed: the match so far is kept all the same.
+    m_confirmed.CatchUp(GetSession().GetInputs());
+    KeepReplay();
 }
 
 void QtOnlineMatchDialog::UseDevices(PlayDevices* devices, bool sound)
@@ -194,6 +198,11 @@ void QtOnlineMatchDialog::focusOutEvent(QFocusEvent* event)
 
 void QtOnlineMatchDialog::hideEvent(QHideEvent* event)
 {
+    // Minimised, the window still plays the match, which goes on on the other side.
+    if (event->spontaneous()) {
+        QtHideAndShowDialog::hideEvent(event);
+        return;
+    }
     // Closed, the window is gone for the pads at once, though it may be deleted later.
     GiveBackDevices();
     QtHideAndShowDialog::hideEvent(event);

@@ -300,6 +300,22 @@ private slots:
         QTRY_VERIFY(!devices.IsSoundOpen());
     }
 
+    void aWindowTornDownKeepsItsReplay()
+    {
+        // The program ends with the match window open: it is deleted without being closed.
+        Online online;
+        QVERIFY(online.Start());
+        QTemporaryDir replays;
+        online.HostWindow().KeepReplaysIn(replays.path());
+        QTRY_VERIFY(online.HostWindow().GetConfirmedPlay().GetFrames() > frames_per_second);
+        online.host.reset();
+        const QStringList files = RecentReplays(replays.path()).Files();
+        QCOMPARE(files.size(), 1);
+        const LoadedReplay loaded = ReplayFile::Load(files[0]);
+        QVERIFY2(loaded.replay, qPrintable(loaded.error));
+        QVERIFY(loaded.replay->summary.frames > frames_per_second);
+    }
+
     void leavingEndsTheMatchForTheOther()
     {
         Online online;
