@@ -211,9 +211,7 @@ public:
             Complain(key, QStringLiteral("%1: %2").arg(Quoted(*text), why), true);
             return;
         }
-        std::vector<RecentHost> joined = hosts;
-        RecentHosts::Joined(joined, *host);
-        if (joined.size() == hosts.size()) {
+        if (RecentHosts::Holds(hosts, host->address)) {
             Complain(key, tr("%1 is listed before").arg(Quoted(*text)), true);
             return;
         }

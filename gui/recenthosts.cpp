@@ -34,6 +34,13 @@ void RecentHosts::Joined(std::vector<RecentHost>& hosts, const RecentHost& host)
     }
 }
 
+bool RecentHosts::Holds(const std::vector<RecentHost>& hosts, const std::string& address)
+{
+    return std::any_of(hosts.cbegin(), hosts.cend(), [&address](const RecentHost& known) {
+        return SameAddress(known.address, address);
+    });
+}
+
 QString RecentHosts::TextOf(const RecentHost& host)
 {
     return QStringLiteral("%1 %2").arg(QString::fromStdString(host.address)).arg(host.port);

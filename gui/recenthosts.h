@@ -32,6 +32,9 @@ public:
     // HOST first; the same address (in any case) joined before goes, and the oldest past the
     // most kept.
     static void Joined(std::vector<RecentHost>& hosts, const RecentHost& host);
+    // Whether ADDRESS (in any case) is among HOSTS.
+    [[nodiscard]] static bool Holds(const std::vector<RecentHost>& hosts,
+                                    const std::string& address);
 
     // "address port" as the choices file keeps it: a space never appears in a host's address
     // or name, while a colon does in IPv6.
