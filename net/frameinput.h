@@ -52,6 +52,8 @@ public:
     }
     void Release(Action action) { m_input &= static_cast<FrameInput>(~HeldBit(action)); }
     void ReleaseAll() { m_input &= static_cast<FrameInput>(~HeldPart(input_mask)); }
+    // Nothing pressed or let go since the last frame closed.
+    [[nodiscard]] bool IsIdle() const { return m_input == m_taken; }
     // The input of the frame being closed; the presses start anew.
     FrameInput Take()
     {

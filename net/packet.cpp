@@ -89,6 +89,7 @@ void Write(ByteWriter& out, const Frames& frames)
     out.U32(frames.ping_ms);
     out.U32(frames.echo_ms);
     out.U16(frames.echo_delay_ms);
+    out.U8(frames.frame_part);
 }
 
 void Write(ByteWriter&, const Bye&) {}
@@ -243,6 +244,7 @@ Read<Frames> ReadFrames(ByteReader& in)
     frames.ping_ms = in.U32();
     frames.echo_ms = in.U32();
     frames.echo_delay_ms = in.U16();
+    frames.frame_part = in.U8();
     if (in.Failed()) {
         return {};
     }

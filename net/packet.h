@@ -109,6 +109,8 @@ struct Frames
     std::uint32_t ping_ms = 0;
     std::uint32_t echo_ms = 0;
     std::uint16_t echo_delay_ms = 0;
+    // How far the sender was into its next frame, in 256ths: with FRAME, where it was in time.
+    std::uint8_t frame_part = 0;
     friend bool operator==(const Frames&, const Frames&) = default;
 };
 

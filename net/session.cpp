@@ -4,34 +4,37 @@
 #include "session.h"
 
 #include "frame.h"
+#include "inputdelay.h"
 #include "link.h"
+#include "sendpace.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace tamo::qbbl::net {
 
 namespace {
 
-constexpr std::int64_t frame_us = std::int64_t{frame_ms} * us_per_ms;
-// The side ahead by this many frames or more plays its frames this much longer, a tenth: too
-// little to see, enough to meet again within a second or two.
-constexpr double ahead_frames = 1.0;
-constexpr std::int64_t slowed_frame_us = frame_us + frame_us / 10;
 // Behind the clock by more than this (the program was stopped, the machine busy), the session
 // starts its count again rather than racing through the frames it missed.
 constexpr std::int64_t most_frames_behind = 4;
-// A packet goes this often while playing, with the inputs of the frames since: a packet a
-// frame would double the bytes for inputs that arrive a frame sooner, well within the input
-// delay on a good line. While paused or stalled, at this other pace, to show the link is alive.
-constexpr std::int64_t send_every_us = 2 * frame_us;
+// While paused or stalled a packet goes at this pace, to show the link is alive.
 constexpr std::int64_t keep_alive_us = 100 * us_per_ms;
 // How many checksums each side keeps to compare with the other's.
 constexpr std::uint32_t kept_checksums = 64;
-// The round trip is smoothed over about this many samples.
+// The round trip is smoothed over about this many samples, its deviation over fewer.
 constexpr std::int64_t round_trip_smoothing = 8;
+constexpr std::int64_t deviation_smoothing = 4;
 constexpr std::int64_t longest_round_trip_us = 60'000 * us_per_ms;
 constexpr std::uint32_t max_echo_delay_ms = std::numeric_limits<std::uint16_t>::max();
+// The input delay grows at most once in this many frames, soon, as frames stall without it;
+// it shrinks at most once a second. Each change fills or skips a frame of this side's input.
+constexpr std::uint32_t input_delay_grow_frames = 5;
+constexpr std::uint32_t input_delay_shrink_frames = frames_per_second;
+// Samples of the round trip before the input delay follows it.
+constexpr std::int64_t round_trip_samples_needed = 8;
+constexpr double frame_parts = 256.0;
 
 } // namespace
 
@@ -40,7 +43,8 @@ Session::Session(const Match& start, std::size_t local_player, bool host, const 
     : m_settings(settings), m_local_player(local_player), m_host(host), m_clock(clock),
       m_send(std::move(send)), m_current(start), m_confirmed(start),
       m_local_end(settings.input_delay), m_remote_end(settings.input_delay), m_remote_ack(0),
-      m_remote_frame(0), m_next_frame_us(clock.NowUs()), m_last_heard_us(clock.NowUs())
+      m_remote_frame(0), m_input_delay(settings.input_delay), m_next_frame_us(clock.NowUs()),
+      m_last_heard_us(clock.NowUs())
 {
 }
 
@@ -69,6 +73,7 @@ void Session::TogglePause()
     ++m_pause_epoch;
     m_paused = !m_paused;
     m_send_now = true;
+    m_time_sync.Reset();
 }
 
 void Session::Leave()
@@ -110,14 +115,44 @@ void Session::PlayFrame(Match& match, std::uint32_t frame, FrameInput local_prev
     match.Frame();
 }
 
+void Session::AdjustInputDelay()
+{
+    if (m_round_trip_samples < round_trip_samples_needed ||
+        m_frame < m_input_delay_since + input_delay_grow_frames) {
+        return;
+    }
+    const std::uint32_t next = NextInputDelay(
+        m_input_delay,
+        InputDelayNeeded(m_stats.round_trip_us, m_stats.round_trip_deviation_us,
+                         m_settings.max_prediction),
+        m_settings.input_delay, std::max(m_settings.input_delay, m_settings.longest_input_delay));
+    // A shorter delay makes this frame's keys wait for the next: only when there are none, so
+    // that a release and a press a frame apart are not taken for a key held all along.
+    if (next > m_input_delay ||
+        (next < m_input_delay && m_frame >= m_input_delay_since + input_delay_shrink_frames &&
+         m_gatherer.IsIdle())) {
+        m_input_delay = next;
+        m_input_delay_since = m_frame;
+        ++m_stats.input_delay_changes;
+    }
+}
+
 void Session::AdvanceFrame()
 {
     const std::uint32_t frame = m_frame;
-    const FrameInput input = m_gatherer.Take();
-    const std::uint32_t target = frame + m_settings.input_delay;
-    if (target >= m_local_end) {
-        m_local[target] = input;
-        m_local_end = target + 1;
+    AdjustInputDelay();
+    // This frame's input goes to the frame input_delay on. After the delay grew, the frames
+    // between get the keys held before, with no new press: what the other side guesses anyway.
+    // After it shrank, that frame already has its input: the keys gathered since wait a frame
+    // more and go with the next one, so that no press is lost or doubled.
+    const std::uint32_t target = frame + m_input_delay;
+    while (m_local_end < target) {
+        m_local[m_local_end] = m_local_end == 0 ? no_input : HeldPart(m_local[m_local_end - 1]);
+        ++m_local_end;
+    }
+    if (m_local_end == target) {
+        m_local[target] = m_gatherer.Take();
+        ++m_local_end;
     }
     const FrameInput remote = frame < m_remote_end ? m_remote[frame] : Predicted();
     m_used_remote[frame] = remote;
@@ -193,23 +228,11 @@ void Session::CompareChecksums(std::uint32_t frame)
     }
 }
 
-double Session::Advantage(std::int64_t now) const
+double Session::Position(std::int64_t now) const
 {
-    if (!m_heard_frames) {
-        return 0.0;
-    }
-    const auto since = static_cast<double>(now - m_remote_frame_at_us + m_stats.round_trip_us / 2);
-    const double remote_now = m_remote_frame + since / static_cast<double>(frame_us);
-    return m_frame - remote_now;
-}
-
-std::int64_t Session::FrameIntervalUs()
-{
-    if (Advantage(m_clock.NowUs()) >= ahead_frames) {
-        ++m_stats.slowed_frames;
-        return slowed_frame_us;
-    }
-    return frame_us;
+    // Frames played, and the part of the next one gone by.
+    const double to_next = static_cast<double>(m_next_frame_us - now) / frame_us;
+    return m_frame + std::clamp(1.0 - to_next, 0.0, 1.0);
 }
 
 void Session::Update()
@@ -231,7 +254,9 @@ void Session::Update()
         while (now >= m_next_frame_us && !m_desync && m_frame < m_settings.last_frame) {
             if (CanAdvance()) {
                 AdvanceFrame();
-                m_next_frame_us += FrameIntervalUs();
+                const std::int64_t stretch = m_time_sync.Stretch();
+                m_stats.slowed_frames += stretch > 0 ? 1 : 0;
+                m_next_frame_us += frame_us + stretch;
             } else {
                 ++m_stats.stalled_frames;
                 m_next_frame_us += frame_us;
@@ -265,6 +290,9 @@ void Session::SendFrames(std::int64_t now)
     frames.echo_ms = m_ping_received;
     frames.echo_delay_ms = static_cast<std::uint16_t>(
         std::min<std::int64_t>((now - m_ping_received_at_us) / us_per_ms, max_echo_delay_ms));
+    frames.frame_part = m_paused ? 0
+                                 : static_cast<std::uint8_t>(std::min(
+                                       (Position(now) - m_frame) * frame_parts, frame_parts - 1.0));
     m_send(std::move(frames));
     m_last_sent_us = now;
     m_send_now = false;
@@ -299,10 +327,20 @@ void Session::Receive(const Packet& packet, std::size_t bytes)
     m_last_heard_us = now;
 
     m_remote_ack = std::max(m_remote_ack, frames->ack);
-    if (!m_heard_frames || frames->frame >= m_remote_frame) {
+    MeasureRoundTrip(*frames, now);
+    const bool newer =
+        !m_heard_frames || frames->frame > m_remote_frame ||
+        (frames->frame == m_remote_frame && frames->frame_part > m_remote_frame_part);
+    if (newer) {
         m_remote_frame = frames->frame;
-        m_remote_frame_at_us = now;
+        m_remote_frame_part = frames->frame_part;
         m_heard_frames = true;
+        // Where the other side was when it sent this, against where this side is now: only
+        // while both play, and once the round trip says how old the news is.
+        if (!m_paused && !frames->paused && m_stats.round_trip_us > 0) {
+            m_time_sync.Heard(Position(now), frames->frame + frames->frame_part / frame_parts,
+                              static_cast<double>(m_stats.round_trip_us) / 2.0 / frame_us);
+        }
     }
     for (std::size_t i = 0; i != frames->inputs.size(); ++i) {
         const auto frame = static_cast<std::uint32_t>(frames->first + i);
@@ -320,23 +358,35 @@ void Session::Receive(const Packet& packet, std::size_t bytes)
         m_pause_epoch = frames->pause_epoch;
         m_paused = frames->paused;
     }
-    if (frames->echo_ms != 0) {
-        const std::uint32_t now_ms = static_cast<std::uint32_t>(now / us_per_ms) + 1;
-        const std::int64_t sample_us =
-            (static_cast<std::int64_t>(static_cast<std::uint32_t>(now_ms - frames->echo_ms)) -
-             frames->echo_delay_ms) *
-            us_per_ms;
-        if (sample_us >= 0 && sample_us < longest_round_trip_us) {
-            m_stats.round_trip_us =
-                m_stats.round_trip_us == 0
-                    ? sample_us
-                    : m_stats.round_trip_us +
-                          (sample_us - m_stats.round_trip_us) / round_trip_smoothing;
-        }
-    }
     m_ping_received = frames->ping_ms;
     m_ping_received_at_us = now;
     Confirm();
+}
+
+void Session::MeasureRoundTrip(const Frames& frames, std::int64_t now)
+{
+    if (frames.echo_ms == 0) {
+        return;
+    }
+    const std::uint32_t now_ms = static_cast<std::uint32_t>(now / us_per_ms) + 1;
+    const std::int64_t sample_us =
+        (static_cast<std::int64_t>(static_cast<std::uint32_t>(now_ms - frames.echo_ms)) -
+         frames.echo_delay_ms) *
+        us_per_ms;
+    if (sample_us < 0 || sample_us >= longest_round_trip_us) {
+        return;
+    }
+    SessionStats& stats = m_stats;
+    if (m_round_trip_samples == 0) {
+        stats.round_trip_us = sample_us;
+        stats.round_trip_deviation_us = sample_us / 2;
+    } else {
+        const std::int64_t error = sample_us - stats.round_trip_us;
+        stats.round_trip_us += error / round_trip_smoothing;
+        stats.round_trip_deviation_us +=
+            (std::abs(error) - stats.round_trip_deviation_us) / deviation_smoothing;
+    }
+    ++m_round_trip_samples;
 }
 
 } // namespace tamo::qbbl::net

@@ -8,6 +8,7 @@
 #include "match.h"
 #include "packet.h"
 #include "sessionstats.h"
+#include "timesync.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +21,10 @@ namespace tamo::qbbl::net {
 // How a session plays; the defaults are the game's.
 struct SessionSettings
 {
-    // A press acts this many frames after the frame it was made in, on both machines.
+    // A press acts this many frames after the frame it was made in, at the start and at least;
+    // a longer round trip lengthens it, up to longest_input_delay.
     std::uint32_t input_delay = 2;
+    std::uint32_t longest_input_delay = 8;
     // The most frames played on a guess of the other side's input before waiting for it.
     std::uint32_t max_prediction = 8;
     // The sides compare a hash of the whole state after every this many frames.
@@ -91,6 +94,8 @@ public:
     [[nodiscard]] const Match& GetConfirmed() const { return m_confirmed; }
     [[nodiscard]] std::uint32_t GetFrame() const { return m_frame; }
     [[nodiscard]] std::uint32_t GetConfirmedFrame() const { return m_confirmed_frame; }
+    // The frames a press here waits before it acts, now.
+    [[nodiscard]] std::uint32_t GetInputDelay() const { return m_input_delay; }
     [[nodiscard]] State GetState() const;
     [[nodiscard]] bool IsPaused() const { return m_paused; }
     [[nodiscard]] const std::optional<Desync>& GetDesync() const { return m_desync; }
@@ -116,8 +121,9 @@ private:
     void Confirm();
     void RecordChecksum(std::uint32_t frame, std::uint64_t hash);
     void CompareChecksums(std::uint32_t frame);
-    [[nodiscard]] std::int64_t FrameIntervalUs();
-    [[nodiscard]] double Advantage(std::int64_t now) const;
+    void AdjustInputDelay();
+    [[nodiscard]] double Position(std::int64_t now) const;
+    void MeasureRoundTrip(const Frames& frames, std::int64_t now);
     void SendFrames(std::int64_t now);
     [[nodiscard]] bool IsFinal() const { return m_lost || m_left || m_desync; }
 
@@ -139,8 +145,11 @@ private:
     std::uint32_t m_remote_end;   // the other side's inputs known below this frame
     std::uint32_t m_remote_ack;   // the other side holds this side's inputs below this frame
     std::uint32_t m_remote_frame; // its frame when it last said
-    std::int64_t m_remote_frame_at_us = 0;
+    std::uint8_t m_remote_frame_part = 0;
     bool m_heard_frames = false;
+    std::uint32_t m_input_delay;
+    std::uint32_t m_input_delay_since = 0; // the frame it last changed at
+    TimeSync m_time_sync;
     std::vector<std::pair<FrameInput, FrameInput>> m_confirmed_inputs;
 
     std::map<std::uint32_t, std::uint64_t> m_local_sums;
@@ -157,6 +166,7 @@ private:
     std::int64_t m_last_heard_us;
     std::int64_t m_last_sent_us = 0;
     bool m_send_now = true;
+    std::int64_t m_round_trip_samples = 0;
     std::uint32_t m_ping_received = 0;
     std::int64_t m_ping_received_at_us = 0;
 

@@ -25,6 +25,8 @@ struct SessionStats
     std::int64_t bytes_received = 0;
     std::array<std::int64_t, drop_kinds> dropped{}; // by Drop
     std::int64_t round_trip_us = 0;                 // smoothed; 0 before the first
+    std::int64_t round_trip_deviation_us = 0;       // its smoothed mean deviation
+    std::int64_t input_delay_changes = 0;           // as the round trip changed
 
     [[nodiscard]] std::int64_t Dropped(Drop kind) const
     {

@@ -68,8 +68,10 @@ std::string Hex(std::uint64_t value)
     return text.str();
 }
 
+// SECONDS: from the start to the settled end; PLAYING_SECONDS: to the last frame played, for
+// the frames kept a second of real time.
 void Report(const Options& options, const net::Connection& connection, double seconds,
-            std::ostream& out)
+            double playing_seconds, std::ostream& out)
 {
     const net::Session& session = *connection.GetSession();
     const net::SessionStats stats = connection.GetStats();
@@ -91,11 +93,15 @@ void Report(const Options& options, const net::Connection& connection, double se
             << "\"hash\": \"" << Hex(session.GetConfirmed().Hash()) << "\", "
             << "\"desync\": " << (session.GetDesync() ? "true" : "false") << ", "
             << "\"seconds\": " << seconds << ", "
+            << "\"frames_per_second\": "
+            << (playing_seconds > 0 ? session.GetFrame() / playing_seconds : 0.0) << ", "
             << "\"rollbacks\": " << stats.rollbacks << ", "
             << "\"rollbacks_per_second\": " << per_second(stats.rollbacks) << ", "
             << "\"longest_rollback\": " << stats.longest_rollback << ", "
             << "\"stalled_frames\": " << stats.stalled_frames << ", "
             << "\"slowed_frames\": " << stats.slowed_frames << ", "
+            << "\"input_delay\": " << session.GetInputDelay() << ", "
+            << "\"input_delay_changes\": " << stats.input_delay_changes << ", "
             << "\"bytes_sent_per_second\": " << per_second(stats.bytes_sent) << ", "
             << "\"bytes_received_per_second\": " << per_second(stats.bytes_received) << ", "
             << "\"round_trip_ms\": " << static_cast<double>(stats.round_trip_us) / 1000.0
@@ -107,7 +113,9 @@ void Report(const Options& options, const net::Connection& connection, double se
         << ", mismatch: " << desync << "\n"
         << "  rollbacks " << stats.rollbacks << " (" << per_second(stats.rollbacks)
         << " a second), longest " << stats.longest_rollback << " frames; stalled "
-        << stats.stalled_frames << " frames, slowed " << stats.slowed_frames << "\n"
+        << stats.stalled_frames << " frames, slowed " << stats.slowed_frames << "; input delay "
+        << session.GetInputDelay() << " frames (changed " << stats.input_delay_changes
+        << " times)\n"
         << "  sent " << per_second(stats.bytes_sent) << " bytes a second, received "
         << per_second(stats.bytes_received) << "; round trip "
         << static_cast<double>(stats.round_trip_us) / 1000.0 << " ms\n"
@@ -164,6 +172,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     std::uint32_t decided_frame = std::numeric_limits<std::uint32_t>::max();
     std::int64_t started_us = 0;
     std::optional<std::int64_t> settled_us;
+    std::optional<std::int64_t> last_played_us;
     for (;;) {
         link->Socket().waitForReadyRead(wait_ms);
         connection->Update();
@@ -191,7 +200,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                                : state == net::Session::State::left ? "the other side left"
                                                                     : "the two games differ";
             err << "quabble-peer: " << what << " at frame " << session->GetFrame() << "\n";
-            Report(options, *connection, static_cast<double>(now - started_us) / 1e6, out);
+            Report(options, *connection, static_cast<double>(now - started_us) / 1e6,
+                   static_cast<double>(last_played_us.value_or(now) - started_us) / 1e6, out);
             return not_played;
         }
         if (session->GetFrame() != decided_frame) {
@@ -200,11 +210,16 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             hands.push ? session->Press(Action::accelerate) : session->Release(Action::accelerate);
             hands.turn ? session->Press(Action::turn) : session->Release(Action::turn);
         }
+        if (session->GetFrame() == settings.last_frame && !last_played_us) {
+            last_played_us = now;
+        }
         if (session->IsSettled() && !settled_us) {
             settled_us = now;
         }
         if (settled_us && now - *settled_us >= linger_us) {
-            Report(options, *connection, static_cast<double>(*settled_us - started_us) / 1e6, out);
+            Report(options, *connection, static_cast<double>(*settled_us - started_us) / 1e6,
+                   static_cast<double>(last_played_us.value_or(*settled_us) - started_us) / 1e6,
+                   out);
             return session->GetDesync() ? not_played : played;
         }
     }

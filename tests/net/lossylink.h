@@ -43,6 +43,8 @@ public:
     LossyLine(const FakeClock& clock, LinkFaults faults, std::uint64_t seed);
 
     [[nodiscard]] PacketLink& End(int side) { return *m_ends[static_cast<std::size_t>(side)]; }
+    // What the line does from now on, as a route that changed.
+    void SetFaults(LinkFaults faults) { m_faults = faults; }
     // Drops everything from now on, as a cable pulled out.
     void Cut() { m_cut = true; }
     // Puts BYTES on the way to SIDE as if someone else sent them, at once.

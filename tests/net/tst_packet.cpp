@@ -39,6 +39,7 @@ Packet SomeFrames()
     frames.ping_ms = 70'000;
     frames.echo_ms = 69'950;
     frames.echo_delay_ms = 12;
+    frames.frame_part = 200;
     return Packet{0xdeadbeef, 42, frames};
 }
 

@@ -8,10 +8,12 @@
 #include "arena.h"
 #include "connection.h"
 #include "frame.h"
+#include "inputdelay.h"
 #include "lossylink.h"
 #include "packet.h"
 #include "packetkey.h"
 #include "session.h"
+#include "timesync.h"
 #include "versions.h"
 
 #include <QTest>
@@ -75,9 +77,10 @@ struct Pair
     std::unique_ptr<Connection> joiner;
 
     explicit Pair(LinkFaults faults, std::uint64_t seed = 1, MatchSetup setup = TwoBalls(),
-                  const std::string& joiner_code = code)
-        : line(clock, faults, seed), host(Connection::Host(line.End(0), clock, code, "Red", setup)),
-          joiner(Connection::Join(line.End(1), clock, joiner_code, "Blue"))
+                  const std::string& joiner_code = code, SessionSettings settings = {})
+        : line(clock, faults, seed),
+          host(Connection::Host(line.End(0), clock, code, "Red", setup, settings)),
+          joiner(Connection::Join(line.End(1), clock, joiner_code, "Blue", settings))
     {
     }
 
@@ -122,6 +125,42 @@ std::uint64_t Replayed(const MatchSetup& setup, const Session& session)
     }
     return match.Hash();
 }
+
+// A person who taps and holds the push and turn keys at random, a frame or more apart, and counts
+// the presses made: each must act once, whatever the input delay does meanwhile.
+class Tapper
+{
+public:
+    explicit Tapper(std::uint64_t seed) : m_random(seed) {}
+
+    // Between two frames.
+    void Play(Session& session)
+    {
+        std::uniform_int_distribution<int> roll(0, 9);
+        for (const Action action : {Action::accelerate, Action::turn}) {
+            bool& held = m_held[action == Action::accelerate ? 0 : 1];
+            const int dice = roll(m_random);
+            if (held && dice < 3) {
+                session.Release(action);
+                held = false;
+            } else if (!held && dice < 2) {
+                session.Press(action);
+                ++m_presses;
+                held = true;
+                if (dice == 0) { // a tap, let go before the frame closes
+                    session.Release(action);
+                    held = false;
+                }
+            }
+        }
+    }
+    [[nodiscard]] int Presses() const { return m_presses; }
+
+private:
+    std::mt19937_64 m_random;
+    bool m_held[2] = {false, false};
+    int m_presses = 0;
+};
 
 std::vector<std::uint8_t> Signed(const Packet& packet, const std::string& with = code)
 {
@@ -250,6 +289,183 @@ private slots:
             }
         }
         QVERIFY(settled > 0);
+    }
+
+    void inputDelayFollowsTheRoundTrip_data()
+    {
+        QTest::addColumn<int>("roundTripMs");
+        QTest::addColumn<int>("deviationMs");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::newRow("LAN: the least") << 1 << 0 << 2 << 2;
+        QTest::newRow("100 ms: the guesses cover it") << 100 << 10 << 2 << 2;
+        QTest::newRow("300 ms: up, one frame at a time") << 300 << 10 << 2 << 3;
+        QTest::newRow("300 ms: there") << 300 << 10 << 4 << 4;
+        QTest::newRow("jitter counts") << 300 << 40 << 4 << 5;
+        QTest::newRow("400 ms, 15 ms jitter") << 400 << 15 << 6 << 7;
+        QTest::newRow("a second: no further than the most") << 1000 << 0 << 8 << 8;
+        QTest::newRow("down, one frame at a time") << 296 << 0 << 5 << 4;
+        QTest::newRow("half a frame under: stays") << 312 << 0 << 4 << 4;
+        QTest::newRow("more than half a frame under: down") << 296 << 0 << 4 << 3;
+        QTest::newRow("back on a good line") << 20 << 2 << 3 << 2;
+    }
+    void inputDelayFollowsTheRoundTrip()
+    {
+        QFETCH(int, roundTripMs);
+        QFETCH(int, deviationMs);
+        QFETCH(int, current);
+        QFETCH(int, next);
+        const SessionSettings settings;
+        const double needed =
+            InputDelayNeeded(roundTripMs * ms, deviationMs * ms, settings.max_prediction);
+        QCOMPARE(int(NextInputDelay(std::uint32_t(current), needed, settings.input_delay,
+                                    settings.longest_input_delay)),
+                 next);
+    }
+
+    void inputDelayChangesLoseNoPress()
+    {
+        // A good line, then 200 ms each way for half a minute, then a good line again: the
+        // delay grows and shrinks back, one frame at a time, while presses come at random.
+        SessionSettings settings;
+        settings.last_frame = 90 * frames_per_second;
+        Pair pair(LinkFaults{10 * ms}, 3, TwoBalls(), code, settings);
+        Tapper red(5);
+        Tapper blue(6);
+        const auto played = [&](std::int64_t us) {
+            for (std::int64_t t = 0; t < us; t += step_us) {
+                const std::uint32_t host_frame =
+                    pair.host->GetSession() ? pair.host->GetSession()->GetFrame() : 0;
+                const std::uint32_t joiner_frame =
+                    pair.joiner->GetSession() ? pair.joiner->GetSession()->GetFrame() : 0;
+                pair.Step();
+                if (!pair.BothPlaying()) {
+                    continue;
+                }
+                // Only the frames whose presses still reach the match before its end.
+                const std::uint32_t last_pressed =
+                    settings.last_frame - settings.longest_input_delay - 1;
+                Session& host = *pair.host->GetSession();
+                Session& joiner = *pair.joiner->GetSession();
+                if (host.GetFrame() != host_frame && host.GetFrame() < last_pressed) {
+                    red.Play(host);
+                }
+                if (joiner.GetFrame() != joiner_frame && joiner.GetFrame() < last_pressed) {
+                    blue.Play(joiner);
+                }
+            }
+        };
+        played(20'000 * ms);
+        QVERIFY(pair.BothPlaying());
+        const Session& host = *pair.host->GetSession();
+        const Session& joiner = *pair.joiner->GetSession();
+        QCOMPARE(host.GetInputDelay(), settings.input_delay);
+        pair.line.SetFaults(LinkFaults{200 * ms, 20 * ms, 0.05, 0.0, 0.02});
+        played(15'000 * ms);
+        QVERIFY(host.GetInputDelay() >= 6);
+        QVERIFY(joiner.GetInputDelay() >= 6);
+        // Once the delay fits the line, no frame waits for the other side.
+        const std::int64_t host_stalled = host.GetStats().stalled_frames;
+        const std::int64_t joiner_stalled = joiner.GetStats().stalled_frames;
+        played(15'000 * ms);
+        QCOMPARE(host.GetStats().stalled_frames, host_stalled);
+        QCOMPARE(joiner.GetStats().stalled_frames, joiner_stalled);
+        pair.line.SetFaults(LinkFaults{10 * ms});
+        played(45'000 * ms);
+        QCOMPARE(host.GetInputDelay(), settings.input_delay);
+        QCOMPARE(joiner.GetInputDelay(), settings.input_delay);
+        QVERIFY(host.GetStats().input_delay_changes >= 8);
+
+        // The whole match played and settled alike on both sides...
+        QVERIFY(host.IsSettled() && joiner.IsSettled());
+        QVERIFY(!host.GetDesync() && !joiner.GetDesync());
+        QCOMPARE(host.GetConfirmed().Hash(), joiner.GetConfirmed().Hash());
+        QCOMPARE(Replayed(TwoBalls(), host), host.GetConfirmed().Hash());
+        // ...with every press made acting once: none lost to a shorter delay, none doubled by
+        // a longer one.
+        int red_presses = 0;
+        int blue_presses = 0;
+        for (const auto& [red_input, blue_input] : host.GetInputs()) {
+            for (const Action action : {Action::accelerate, Action::turn}) {
+                red_presses += (red_input & PressedBit(action)) != 0 ? 1 : 0;
+                blue_presses += (blue_input & PressedBit(action)) != 0 ? 1 : 0;
+            }
+        }
+        QVERIFY(red.Presses() > 500);
+        QCOMPARE(red_presses, red.Presses());
+        QCOMPARE(blue_presses, blue.Presses());
+    }
+
+    void framesKeepRealTime_data()
+    {
+        QTest::addColumn<LinkFaults>("faults");
+        QTest::newRow("100 ms round trip, 20 ms jitter, 5 % lost, 2 % reordered")
+            << LinkFaults{50 * ms, 20 * ms, 0.05, 0.0, 0.02};
+        QTest::newRow("LAN, 1 ms") << LinkFaults{1 * ms};
+        QTest::newRow("400 ms round trip, 20 ms jitter") << LinkFaults{200 * ms, 20 * ms};
+    }
+    void framesKeepRealTime()
+    {
+        // Jitter makes each side think now and then that it runs ahead; if both slow down for
+        // it, the match runs slow. Once started, each side must play its 50 frames a second and
+        // stay within a frame or two of the other.
+        QFETCH(LinkFaults, faults);
+        Pair pair(faults);
+        pair.Run(10'000 * ms);
+        QVERIFY(pair.BothPlaying());
+        const Session& host = *pair.host->GetSession();
+        const Session& joiner = *pair.joiner->GetSession();
+        const std::uint32_t host_frame = host.GetFrame();
+        const std::uint32_t joiner_frame = joiner.GetFrame();
+        const std::int64_t host_stalled = host.GetStats().stalled_frames;
+        const std::int64_t joiner_stalled = joiner.GetStats().stalled_frames;
+        constexpr std::int64_t seconds = 50;
+        pair.Run(seconds * 1000 * ms);
+        // Not a frame lost to stretching, bar the half frame the two may sit apart.
+        constexpr std::uint32_t due = seconds * frames_per_second;
+        QVERIFY2(host.GetFrame() - host_frame >= due - 1,
+                 qPrintable(QString("%1 of %2").arg(host.GetFrame() - host_frame).arg(due)));
+        QVERIFY2(joiner.GetFrame() - joiner_frame >= due - 1,
+                 qPrintable(QString("%1 of %2").arg(joiner.GetFrame() - joiner_frame).arg(due)));
+        QVERIFY(std::abs(std::int64_t{host.GetFrame()} - std::int64_t{joiner.GetFrame()}) <= 2);
+        QCOMPARE(host.GetStats().stalled_frames, host_stalled);
+        QCOMPARE(joiner.GetStats().stalled_frames, joiner_stalled);
+    }
+
+    void timeSyncStretchesOnlyTheSideAhead_data()
+    {
+        QTest::addColumn<double>("ahead");
+        QTest::addColumn<double>("jitter");
+        QTest::newRow("in step, a frame of jitter") << 0.0 << 1.0;
+        QTest::newRow("in step, two frames of jitter") << 0.0 << 2.0;
+        QTest::newRow("3 frames ahead") << 3.0 << 1.0;
+        QTest::newRow("10 frames ahead, no jitter") << 10.0 << 0.0;
+        QTest::newRow("3 frames behind") << -3.0 << 1.0;
+    }
+    void timeSyncStretchesOnlyTheSideAhead()
+    {
+        // A side AHEAD frames ahead of the other hears of it every other frame, each report
+        // off by up to JITTER frames, for a minute: it gives back what it is ahead, once.
+        QFETCH(double, ahead);
+        QFETCH(double, jitter);
+        TimeSync sync;
+        std::mt19937_64 random(9);
+        std::uniform_real_distribution<double> noise(-jitter, jitter);
+        double advantage = ahead;
+        std::int64_t stretched_us = 0;
+        for (int frame = 0; frame != frames_per_minute; ++frame) {
+            if (frame % 2 == 0) {
+                sync.Heard(frame + advantage + noise(random), frame, 0.0);
+            }
+            const std::int64_t stretch = sync.Stretch();
+            QVERIFY(stretch <= frame_ms * ms / 10); // never a visible jump
+            stretched_us += stretch;
+            advantage -= double(stretch) / (frame_ms * ms);
+        }
+        // Back in step, having given back no more than it was ahead.
+        const double given_back = double(stretched_us) / (frame_ms * ms);
+        QVERIFY2(given_back <= std::max(ahead, 0.0) + 0.3, qPrintable(QString::number(given_back)));
+        QVERIFY2(std::abs(advantage) < 0.6 || ahead < 0, qPrintable(QString::number(advantage)));
     }
 
     void partedStatesAreFound()
