@@ -5,6 +5,7 @@
 
 #include "sendpace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tamo::qbbl::net {
@@ -13,8 +14,9 @@ namespace {
 
 // The jitter counted: this many times the round trip's mean deviation.
 constexpr double deviations = 2.0;
-// A frame to spare: the two sides' frames may be up to a frame apart.
-constexpr double spare_frames = 1.0;
+// Frames to spare: the two sides' frames may be up to a frame apart, and a packet held back
+// behind the next one arrives that much later.
+constexpr double spare_frames = 2.0;
 constexpr double hysteresis_frames = 0.5;
 
 } // namespace
@@ -33,7 +35,8 @@ std::uint32_t NextInputDelay(std::uint32_t current, double needed, std::uint32_t
 {
     std::uint32_t next = current;
     if (std::ceil(needed) > current) {
-        next = current + 1;
+        // A frame short stalls: straight to what is needed.
+        next = static_cast<std::uint32_t>(std::min<double>(std::ceil(needed), most));
     } else if (std::ceil(needed + hysteresis_frames) < current) {
         next = current - 1;
     }

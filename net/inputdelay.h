@@ -14,8 +14,9 @@ namespace tamo::qbbl::net {
 [[nodiscard]] double InputDelayNeeded(std::int64_t round_trip_us, std::int64_t deviation_us,
                                       std::uint32_t max_prediction);
 
-// Follows the need one frame at a time, up at once, down only once the need has fallen half a
-// frame below, so that a round trip on the edge between two delays does not flap.
+// Follows the need: up to it at once (a frame short is a stalled frame), down a frame at a time
+// and only once the need has fallen more than half a frame below, so that a round trip on the
+// edge between two delays does not flap.
 [[nodiscard]] std::uint32_t NextInputDelay(std::uint32_t current, double needed,
                                            std::uint32_t least, std::uint32_t most);
 

@@ -379,7 +379,6 @@ void Session::MeasureRoundTrip(const Frames& frames, std::int64_t now)
     SessionStats& stats = m_stats;
     if (m_round_trip_samples == 0) {
         stats.round_trip_us = sample_us;
-        stats.round_trip_deviation_us = sample_us / 2;
     } else {
         const std::int64_t error = sample_us - stats.round_trip_us;
         stats.round_trip_us += error / round_trip_smoothing;

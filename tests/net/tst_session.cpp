@@ -299,14 +299,14 @@ private slots:
         QTest::addColumn<int>("next");
         QTest::newRow("LAN: the least") << 1 << 0 << 2 << 2;
         QTest::newRow("100 ms: the guesses cover it") << 100 << 10 << 2 << 2;
-        QTest::newRow("300 ms: up, one frame at a time") << 300 << 10 << 2 << 3;
-        QTest::newRow("300 ms: there") << 300 << 10 << 4 << 4;
-        QTest::newRow("jitter counts") << 300 << 40 << 4 << 5;
-        QTest::newRow("400 ms, 15 ms jitter") << 400 << 15 << 6 << 7;
+        QTest::newRow("300 ms: up at once") << 300 << 10 << 2 << 5;
+        QTest::newRow("300 ms: there") << 300 << 10 << 5 << 5;
+        QTest::newRow("jitter counts") << 300 << 40 << 5 << 8;
+        QTest::newRow("400 ms, 15 ms jitter") << 400 << 15 << 2 << 8;
         QTest::newRow("a second: no further than the most") << 1000 << 0 << 8 << 8;
-        QTest::newRow("down, one frame at a time") << 296 << 0 << 5 << 4;
-        QTest::newRow("half a frame under: stays") << 312 << 0 << 4 << 4;
-        QTest::newRow("more than half a frame under: down") << 296 << 0 << 4 << 3;
+        QTest::newRow("down, one frame at a time") << 256 << 0 << 6 << 5;
+        QTest::newRow("less than half a frame under: stays") << 276 << 0 << 4 << 4;
+        QTest::newRow("more than half a frame under: down") << 256 << 0 << 4 << 3;
         QTest::newRow("back on a good line") << 20 << 2 << 3 << 2;
     }
     void inputDelayFollowsTheRoundTrip()
@@ -325,10 +325,11 @@ private slots:
 
     void inputDelayChangesLoseNoPress()
     {
-        // A good line, then 200 ms each way for half a minute, then a good line again: the
-        // delay grows and shrinks back, one frame at a time, while presses come at random.
+        // A good line, then 200 ms each way for half a minute, then a good line again, and
+        // shorter swings after: the delay grows at once and shrinks back a frame at a time,
+        // while presses come at random.
         SessionSettings settings;
-        settings.last_frame = 90 * frames_per_second;
+        settings.last_frame = 160 * frames_per_second;
         Pair pair(LinkFaults{10 * ms}, 3, TwoBalls(), code, settings);
         Tapper red(5);
         Tapper blue(6);
@@ -374,7 +375,16 @@ private slots:
         played(45'000 * ms);
         QCOMPARE(host.GetInputDelay(), settings.input_delay);
         QCOMPARE(joiner.GetInputDelay(), settings.input_delay);
-        QVERIFY(host.GetStats().input_delay_changes >= 8);
+        QVERIFY(host.GetStats().input_delay_changes >= 5);
+        // And again, for more changes while keys come and go.
+        for (int i = 0; i != 3; ++i) {
+            pair.line.SetFaults(LinkFaults{200 * ms, 20 * ms});
+            played(8'000 * ms);
+            pair.line.SetFaults(LinkFaults{10 * ms});
+            played(12'000 * ms);
+        }
+        played(10'000 * ms);
+        QVERIFY(host.GetStats().input_delay_changes >= 20);
 
         // The whole match played and settled alike on both sides...
         QVERIFY(host.IsSettled() && joiner.IsSettled());
