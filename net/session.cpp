@@ -32,8 +32,9 @@ constexpr std::uint32_t max_echo_delay_ms = std::numeric_limits<std::uint16_t>::
 // it shrinks at most once a second. Each change fills or skips a frame of this side's input.
 constexpr std::uint32_t input_delay_grow_frames = 5;
 constexpr std::uint32_t input_delay_shrink_frames = frames_per_second;
-// Samples of the round trip before the input delay follows it.
-constexpr std::int64_t round_trip_samples_needed = 8;
+// The input delay grows from the first sample of the round trip on (a frame short stalls), and
+// shrinks only once this many have smoothed out the jitter.
+constexpr std::int64_t round_trip_samples_to_shrink = 8;
 constexpr double frame_parts = 256.0;
 
 } // namespace
@@ -117,8 +118,7 @@ void Session::PlayFrame(Match& match, std::uint32_t frame, FrameInput local_prev
 
 void Session::AdjustInputDelay()
 {
-    if (m_round_trip_samples < round_trip_samples_needed ||
-        m_frame < m_input_delay_since + input_delay_grow_frames) {
+    if (m_round_trip_samples == 0 || m_frame < m_input_delay_since + input_delay_grow_frames) {
         return;
     }
     const std::uint32_t next = NextInputDelay(
@@ -129,8 +129,8 @@ void Session::AdjustInputDelay()
     // A shorter delay makes this frame's keys wait for the next: only when there are none, so
     // that a release and a press a frame apart are not taken for a key held all along.
     if (next > m_input_delay ||
-        (next < m_input_delay && m_frame >= m_input_delay_since + input_delay_shrink_frames &&
-         m_gatherer.IsIdle())) {
+        (next < m_input_delay && m_round_trip_samples >= round_trip_samples_to_shrink &&
+         m_frame >= m_input_delay_since + input_delay_shrink_frames && m_gatherer.IsIdle())) {
         m_input_delay = next;
         m_input_delay_since = m_frame;
         ++m_stats.input_delay_changes;

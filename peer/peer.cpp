@@ -26,6 +26,8 @@ constexpr std::int64_t join_wait_us = 60'000 * net::us_per_ms;
 // After its last frame a side keeps answering this long, so that the other side hears all
 // it needs to settle too.
 constexpr std::int64_t linger_us = 1'000 * net::us_per_ms;
+// The start is over after this long: the frames kept a second are counted again from here.
+constexpr std::int64_t steady_after_us = 5'000 * net::us_per_ms;
 
 std::optional<QHostAddress> Resolve(const std::string& name, std::ostream& err)
 {
@@ -68,11 +70,20 @@ std::string Hex(std::uint64_t value)
     return text.str();
 }
 
-// SECONDS: from the start to the settled end; PLAYING_SECONDS: to the last frame played, for
-// the frames kept a second of real time.
-void Report(const Options& options, const net::Connection& connection, double seconds,
-            double playing_seconds, std::ostream& out)
+// When the frames were played: real time kept or not.
+struct Timing
 {
+    double seconds = 0.0;           // from the start to the settled end
+    double frames_per_second = 0.0; // from the start to the last frame played
+    // The same from a few seconds in: without the start, where the host is ahead by a one-way
+    // trip and gives it back, and the input delay finds its length.
+    double steady_frames_per_second = 0.0;
+};
+
+void Report(const Options& options, const net::Connection& connection, const Timing& timing,
+            std::ostream& out)
+{
+    const double seconds = timing.seconds;
     const net::Session& session = *connection.GetSession();
     const net::SessionStats stats = connection.GetStats();
     const auto per_second = [seconds](std::int64_t count) {
@@ -93,8 +104,8 @@ void Report(const Options& options, const net::Connection& connection, double se
             << "\"hash\": \"" << Hex(session.GetConfirmed().Hash()) << "\", "
             << "\"desync\": " << (session.GetDesync() ? "true" : "false") << ", "
             << "\"seconds\": " << seconds << ", "
-            << "\"frames_per_second\": "
-            << (playing_seconds > 0 ? session.GetFrame() / playing_seconds : 0.0) << ", "
+            << "\"frames_per_second\": " << timing.frames_per_second << ", "
+            << "\"steady_frames_per_second\": " << timing.steady_frames_per_second << ", "
             << "\"rollbacks\": " << stats.rollbacks << ", "
             << "\"rollbacks_per_second\": " << per_second(stats.rollbacks) << ", "
             << "\"longest_rollback\": " << stats.longest_rollback << ", "
@@ -173,6 +184,22 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     std::int64_t started_us = 0;
     std::optional<std::int64_t> settled_us;
     std::optional<std::int64_t> last_played_us;
+    std::optional<std::pair<std::int64_t, std::uint32_t>> steady_from; // when, at which frame
+    const auto timing = [&](std::int64_t end_us) {
+        Timing times;
+        times.seconds = static_cast<double>(end_us - started_us) / 1e6;
+        const std::int64_t played_us = last_played_us.value_or(end_us);
+        const net::Session& session = *connection->GetSession();
+        if (played_us > started_us) {
+            times.frames_per_second =
+                session.GetFrame() * 1e6 / static_cast<double>(played_us - started_us);
+        }
+        if (steady_from && played_us > steady_from->first) {
+            times.steady_frames_per_second = (session.GetFrame() - steady_from->second) * 1e6 /
+                                             static_cast<double>(played_us - steady_from->first);
+        }
+        return times;
+    };
     for (;;) {
         link->Socket().waitForReadyRead(wait_ms);
         connection->Update();
@@ -200,8 +227,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                                : state == net::Session::State::left ? "the other side left"
                                                                     : "the two games differ";
             err << "quabble-peer: " << what << " at frame " << session->GetFrame() << "\n";
-            Report(options, *connection, static_cast<double>(now - started_us) / 1e6,
-                   static_cast<double>(last_played_us.value_or(now) - started_us) / 1e6, out);
+            Report(options, *connection, timing(now), out);
             return not_played;
         }
         if (session->GetFrame() != decided_frame) {
@@ -210,6 +236,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             hands.push ? session->Press(Action::accelerate) : session->Release(Action::accelerate);
             hands.turn ? session->Press(Action::turn) : session->Release(Action::turn);
         }
+        if (!steady_from && now - started_us >= steady_after_us) {
+            steady_from = std::pair{now, session->GetFrame()};
+        }
         if (session->GetFrame() == settings.last_frame && !last_played_us) {
             last_played_us = now;
         }
@@ -217,9 +246,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             settled_us = now;
         }
         if (settled_us && now - *settled_us >= linger_us) {
-            Report(options, *connection, static_cast<double>(*settled_us - started_us) / 1e6,
-                   static_cast<double>(last_played_us.value_or(*settled_us) - started_us) / 1e6,
-                   out);
+            Report(options, *connection, timing(*settled_us), out);
             return session->GetDesync() ? not_played : played;
         }
     }

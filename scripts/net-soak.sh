@@ -27,7 +27,7 @@ for line in sys.argv[1].splitlines():
     if side not in ("host", "join"):
         continue
     f = json.loads(text)
-    print(f"{side}: {f['frames']} frames in {f['seconds']:.0f} s, {f['frames_per_second']:.2f} a second while playing; rollbacks {f['rollbacks_per_second']:.1f}/s, "
+    print(f"{side}: {f['frames']} frames in {f['seconds']:.0f} s, {f['frames_per_second']:.2f} a second while playing ({f['steady_frames_per_second']:.2f} after 5 s); rollbacks {f['rollbacks_per_second']:.1f}/s, "
           f"longest {f['longest_rollback']} frames; stalled {f['stalled_frames']} frames, slowed {f['slowed_frames']}; "
           f"input delay {f['input_delay']} frames; "
           f"sent {f['bytes_sent_per_second']:.0f} B/s, received {f['bytes_received_per_second']:.0f} B/s; "

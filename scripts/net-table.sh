@@ -16,8 +16,8 @@ seconds=${1:-60}
 cmake --preset test >/dev/null
 cmake --build --preset test --target quabble-peer quabble_relay >/dev/null
 
-echo "| one way | side | input delay | rollbacks a second | longest rollback | frames stalled | frames slowed | bytes sent a second | frames a second | round trip | mismatch |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| one way | side | input delay | rollbacks a second | longest rollback | frames stalled | frames slowed | bytes sent a second | frames a second | after 5 s | round trip | mismatch |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for delay in 0 50 100 200; do
     out=$(bash tests/net/relay-match.sh build/quabble-peer build/tests/net/quabble_relay \
         "$seconds" --delay "$delay" --jitter 20 --loss 0.05 --reorder 0.02 2>/dev/null) || {
@@ -35,6 +35,7 @@ for line in sys.argv[2].splitlines():
     print(f"| {delay} ms | {side} | {f['input_delay']} frames | {f['rollbacks_per_second']:.1f} | "
           f"{f['longest_rollback']} frames | {f['stalled_frames']} | {f['slowed_frames']} | "
           f"{f['bytes_sent_per_second']:.0f} | {f['frames_per_second']:.2f} | "
+          f"{f['steady_frames_per_second']:.2f} | "
           f"{f['round_trip_ms']:.0f} ms | {'yes' if f['desync'] else 'none'} |")
 PY
 done
