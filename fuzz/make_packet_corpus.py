@@ -11,6 +11,7 @@ import struct
 
 SIGN = b"\x01"
 MAGIC, FORMAT = 0x4251, 1
+PROTOCOL = 2
 HELLO, WELCOME, REFUSE, FRAMES, BYE = 1, 2, 3, 4, 5
 LOW_FRICTION = 0.999
 
@@ -31,14 +32,15 @@ def frames(frame, ack, first, inputs, checksum=None, paused=False):
     body = struct.pack("<IIIB", frame, ack, first, len(inputs)) + packed + bytes([flags])
     if checksum:
         body += struct.pack("<IQ", *checksum)
-    return body + struct.pack("<IIIH", 1 if paused else 0, 1001, 950, 3)
+    # pause epoch, ping, echo, echo delay, the part of the next frame gone by
+    return body + struct.pack("<IIIHB", 1 if paused else 0, 1001, 950, 3, 128)
 
 
 SEEDS = {
-    "hello": header(HELLO, 0, 1) + struct.pack("<HIQ", 1, 1, 42) + name("Blue"),
-    "welcome": header(WELCOME, 7, 1) + struct.pack("<QHIiiBBBdBiQQ", 42, 1, 1, 640, 400, 2, 2, 0,
+    "hello": header(HELLO, 0, 1) + struct.pack("<HIQ", PROTOCOL, 1, 42) + name("Blue"),
+    "welcome": header(WELCOME, 7, 1) + struct.pack("<QHIiiBBBdBiQQ", 42, PROTOCOL, 1, 640, 400, 2, 2, 0,
                                                     LOW_FRICTION, 1, 3, 1, 0) + name("Red"),
-    "refuse": header(REFUSE, 0, 2) + struct.pack("<BHI", 2, 1, 7),
+    "refuse": header(REFUSE, 0, 2) + struct.pack("<BHI", 2, PROTOCOL, 7),
     "frames": header(FRAMES, 7, 3) + frames(4, 3, 2, [0, 5, 15, 1]),
     "frames-checksum-paused": header(FRAMES, 7, 9) + frames(20, 18, 18, [1, 1, 3, 2, 2],
                                                            (20, 0x0123456789ABCDEF), True),

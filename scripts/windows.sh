@@ -10,8 +10,9 @@
 # licence, Qt's licences with a note on where Qt's source is, SDL's licences, and a short
 # read-me. The first run builds Qt and SDL for Windows into a cache outside the clone
 # (scripts/windows/build-qt.sh, about 9,000 CPU-seconds; scripts/windows/build-sdl.sh), later
-# runs reuse it. Also builds the argument-vector probe the Wine tests run, and the game model
-# alone (build-windows/model: no Qt in it) whose state hashes a Wine test compares with Linux's.
+# runs reuse it. Also builds the argument-vector probe the Wine tests run, quabble-peer.exe that
+# plays an online match against the Linux build's under Wine, and the game model alone
+# (build-windows/model: no Qt in it) whose state hashes a Wine test compares with Linux's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -117,6 +117,24 @@ struct Pair
     }
 };
 
+// The match played straight from SESSION's first FRAMES confirmed inputs.
+std::uint64_t PlayedTo(const MatchSetup& setup, const Session& session, std::int64_t frames)
+{
+    Match match = OnlineMatch(setup);
+    FrameInput red = no_input;
+    FrameInput blue = no_input;
+    const auto& inputs = session.GetInputs();
+    for (std::int64_t frame = 0; frame != frames; ++frame) {
+        const auto [next_red, next_blue] = inputs.at(static_cast<std::size_t>(frame));
+        ApplyInput(match, 0, red, next_red);
+        ApplyInput(match, 1, blue, next_blue);
+        match.Frame();
+        red = next_red;
+        blue = next_blue;
+    }
+    return match.Hash();
+}
+
 // REPLAY survives its file format and plays to its recorded end, FRAMES long.
 void CheckLoads(const Replay& replay, std::size_t frames)
 {
@@ -161,9 +179,12 @@ private slots:
         QCOMPARE(host.steps, joiner.steps);
         QCOMPARE(host.summary, joiner.summary);
         QVERIFY(std::max(host.summary.score.first, host.summary.score.second) == 3);
-        // The end the sessions confirmed: a match over stands still, however far they went on.
-        QCOMPARE(host.summary.hash, pair.host->GetSession()->GetConfirmed().Hash());
-        QCOMPARE(joiner.summary.hash, pair.joiner->GetSession()->GetConfirmed().Hash());
+        // The end the sessions confirmed, to the frame the match ended in: the frames confirmed
+        // after it may still carry presses, which a match over takes in (not in the replay).
+        QCOMPARE(host.summary.hash,
+                 PlayedTo(FirstToThree(), *pair.host->GetSession(), host.summary.frames));
+        QCOMPARE(joiner.summary.hash,
+                 PlayedTo(FirstToThree(), *pair.joiner->GetSession(), joiner.summary.frames));
         CheckLoads(host, pair.host_play->GetFrames());
     }
 
