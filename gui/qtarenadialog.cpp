@@ -3,6 +3,8 @@
 
 #include "qtarenadialog.h"
 
+#include "windowframe.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QScreen>
@@ -15,11 +17,6 @@ namespace {
 
 // The form's translation context, which the items' texts share with the labels.
 constexpr char form_context[] = "QtQuabbleArenaDialog";
-
-// "Full screen" leaves room for the window's frame and title bar, so the whole arena stays on
-// the screen.
-constexpr int full_screen_frame_width = 8;
-constexpr int full_screen_frame_height = 50;
 
 // Selects the item of that value; a value the list does not offer leaves it as it is.
 template <typename Value> void Select(QComboBox& box, Value value)
@@ -105,9 +102,9 @@ void QtArenaDialog::setArenaChoices(const ArenaChoices& choices)
 
 ArenaSettings QtArenaDialog::getArenaSettings() const
 {
-    const QRect available = screen()->availableGeometry();
-    const ArenaSize full_screen{available.width() - full_screen_frame_width,
-                                available.height() - full_screen_frame_height};
+    // "Full screen" leaves room for the window's frame, so the whole arena stays on the screen.
+    const QSize room = screen()->availableGeometry().size() - window_frame_room;
+    const ArenaSize full_screen{room.width(), room.height()};
     return ArenaSettingsFor(getArenaChoices(), full_screen);
 }
 

@@ -8,11 +8,14 @@
 #include "padbuttonevent.h"
 #include "pads.h"
 #include "replayfile.h"
+#include "windowframe.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
+#include <algorithm>
 #include <iterator>
 
 namespace tamo::qbbl {
@@ -31,14 +34,6 @@ constexpr int status_alpha = 160;
 // A name in the status line is cut short to this many pixels.
 constexpr int longest_name = 120;
 
-QPixmap Background(int width, int height, qreal ratio)
-{
-    QPixmap pixmap(QSize(width, height) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(QColor::fromRgba(background_colour));
-    return pixmap;
-}
-
 } // namespace
 
 QtReplayDialog::QtReplayDialog(const QString& path, QWidget* parent) : QtHideAndShowDialog(parent)
@@ -55,11 +50,19 @@ QtReplayDialog::QtReplayDialog(const QString& path, QWidget* parent) : QtHideAnd
     } else {
         m_error = loaded.error;
     }
-    const int width = m_player ? m_player->GetMatch().GetGame().GetWidth() : message_width;
-    const int height = m_player ? m_player->GetMatch().GetGame().GetHeight() : message_height;
-    m_background = Background(width, height, devicePixelRatioF());
-    setFixedSize(width, height);
-    move(screen()->availableGeometry().center() - QRect(0, 0, width, height).center());
+    QSize size(message_width, message_height);
+    if (m_player) {
+        const Game& game = m_player->GetMatch().GetGame();
+        size = QSize(game.GetWidth(), game.GetHeight());
+        // An arena recorded on a larger screen is shown smaller, whole.
+        const QSize room = screen()->availableGeometry().size() - window_frame_room;
+        m_scale = std::min(
+            {1.0, qreal(room.width()) / size.width(), qreal(room.height()) / size.height()});
+        size = QSize(qFloor(size.width() * m_scale), qFloor(size.height() * m_scale))
+                   .expandedTo(QSize(1, 1));
+    }
+    setFixedSize(size);
+    move(screen()->availableGeometry().center() - QRect(QPoint(), size).center());
     if (m_player) {
         connect(&m_timer, &QTimer::timeout, this, &QtReplayDialog::OnTick);
         m_timer.start(frame_ms);
@@ -77,7 +80,7 @@ void QtReplayDialog::OnTick()
     while (m_half_frames >= half_frames_a_frame) {
         m_half_frames -= half_frames_a_frame;
         if (!m_player->Step()) {
-            // The end stays on screen; Space plays it again from the start.
+            // The end stays on screen; Space or A plays it again from the start.
             SetPaused(true);
             break;
         }
@@ -90,6 +93,15 @@ void QtReplayDialog::SetPaused(bool paused)
     m_paused = paused;
     m_half_frames = 0;
     update();
+}
+
+void QtReplayDialog::TogglePause()
+{
+    // At the end, going on plays it again from the start.
+    if (m_paused && m_player->AtEnd()) {
+        m_player->Seek(0);
+    }
+    SetPaused(!m_paused);
 }
 
 void QtReplayDialog::SetSpeed(int speed)
@@ -121,10 +133,7 @@ void QtReplayDialog::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        if (m_paused && m_player->AtEnd()) {
-            m_player->Seek(0);
-        }
-        SetPaused(!m_paused);
+        TogglePause();
         break;
     case Qt::Key_Right:
         StepFrame();
@@ -159,7 +168,7 @@ void QtReplayDialog::padButtonEvent(PadButtonEvent* event)
     }
     switch (event->Button()) {
     case PadButton::south:
-        SetPaused(!m_paused);
+        TogglePause();
         break;
     case PadButton::right:
         StepFrame();
@@ -186,18 +195,22 @@ void QtReplayDialog::padButtonEvent(PadButtonEvent* event)
 void QtReplayDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_background);
+    // A fill, not a picture of the arena's size: an arena may be as large as a big screen.
+    painter.fillRect(rect(), QColor::fromRgba(background_colour));
     painter.setPen(Qt::white);
     if (!m_player) {
         painter.drawText(rect().adjusted(text_margin, text_margin, -text_margin, -text_margin),
                          Qt::AlignCenter | Qt::TextWordWrap, m_error);
         return;
     }
+    painter.save();
+    painter.scale(m_scale, m_scale);
     QPen pen = painter.pen();
     pen.setWidth(3);
     painter.setPen(pen);
     const Game& game = m_player->GetMatch().GetGame();
     m_painter.Paint(painter, game);
+    painter.restore();
 
     const auto [red_goals, blue_goals] = game.GetScore();
     const int quarter = width() / 4;

@@ -8,7 +8,6 @@
 #include "replayplayer.h"
 #include "textfit.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -42,6 +41,8 @@ public:
     [[nodiscard]] bool IsPaused() const { return m_paused; }
     // An index into speeds.
     [[nodiscard]] int GetSpeed() const { return m_speed; }
+    // How much smaller than the arena the window shows it: 1, or less on a smaller screen.
+    [[nodiscard]] qreal GetScale() const { return m_scale; }
 
     // The line at the bottom: who played (long names cut short in the window's font BASE), the
     // time shown of the whole, and the speed (an index into speeds) or that the replay is
@@ -62,6 +63,8 @@ protected:
 private:
     void OnTick();
     void SetPaused(bool paused);
+    // Space and a pad's A: pause, go on, and at the end play again from the start.
+    void TogglePause();
     void SetSpeed(int speed);
     void StepFrame();
     void Jump(std::optional<std::int64_t> frame);
@@ -69,8 +72,9 @@ private:
 
     QString m_error;
     std::unique_ptr<ReplayPlayer> m_player;
-    QPixmap m_background;
     MatchPainter m_painter;
+    // The arena's size in the window: below 1 when the screen has no room for it whole.
+    qreal m_scale = 1.0;
     QTimer m_timer{this};
     bool m_paused = false;
     int m_speed = normal_speed;

@@ -12,6 +12,7 @@
 #include "match.h"
 #include "matchresult.h"
 #include "modelversion.h"
+#include "padbuttonevent.h"
 #include "qtmaindialog.h"
 #include "qtmenudialog.h"
 #include "qtreplaydialog.h"
@@ -30,10 +31,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 
 using namespace tamo::qbbl;
@@ -42,12 +45,15 @@ using namespace testsupport;
 namespace {
 
 // Two computers in a crowded arena: goals to jump between.
-Replay ComputersReplay(int frames, std::int64_t started = 1'797'580'800)
+Replay ComputersReplay(int frames, std::int64_t started = 1'797'580'800,
+                       QSize arena = QSize(standard_arena_size.width, standard_arena_size.height))
 {
     ReplaySetup setup;
     setup.model = model_version;
     setup.started = started;
     setup.arena = DefaultArena();
+    setup.arena.screen_width = arena.width();
+    setup.arena.screen_height = arena.height();
     setup.arena.n_balls = BallCount::two;
     setup.arena.n_obstacles = ObstacleCount::two;
     setup.names = {"Ann", "Bob"};
@@ -88,7 +94,10 @@ private slots:
     void quitByF2KeepsTheMatch();
     void theResultSavesTheReplayForGood();
     void keysControlThePlayback();
+    void playsOnByItself_data();
     void playsOnByItself();
+    void aLargeArenaIsShownWholeOnTheScreen_data();
+    void aLargeArenaIsShownWholeOnTheScreen();
     void damagedFilesSayWhyAndDoNothing_data();
     void damagedFilesSayWhyAndDoNothing();
     void theListPlaysTheChosenReplay();
@@ -267,8 +276,16 @@ void TestReplayWindows::keysControlThePlayback()
     QVERIFY(!window.isVisible());
 }
 
+void TestReplayWindows::playsOnByItself_data()
+{
+    QTest::addColumn<bool>("pad");
+    QTest::newRow("Space") << false;
+    QTest::newRow("a pad's A") << true;
+}
+
 void TestReplayWindows::playsOnByItself()
 {
+    QFETCH(bool, pad);
     QTemporaryDir dir;
     const Replay replay = ComputersReplay(frames_per_second);
     QtReplayDialog window(Saved(dir, "match.qreplay", replay));
@@ -278,10 +295,53 @@ void TestReplayWindows::playsOnByItself()
     QTRY_VERIFY(window.GetPlayer()->AtEnd());
     QVERIFY(window.IsPaused());
     QCOMPARE(window.GetPlayer()->GetMatch().Hash(), replay.summary.hash);
-    // Space at the end plays it again from the start.
-    Press(window, Qt::Key_Space);
+    // Space or A at the end plays it again from the start.
+    if (pad) {
+        PadButtonEvent press(PadButton::south);
+        QCoreApplication::sendEvent(&window, &press);
+        QVERIFY(press.isAccepted());
+    } else {
+        Press(window, Qt::Key_Space);
+    }
     QVERIFY(!window.IsPaused());
     QVERIFY(window.GetPlayer()->GetFrame() < replay.summary.frames);
+}
+
+void TestReplayWindows::aLargeArenaIsShownWholeOnTheScreen_data()
+{
+    QTest::addColumn<QSize>("arena");
+    QTest::newRow("640x400, as it is") << QSize(640, 400);
+    QTest::newRow("an 8K screen's") << QSize(7672, 4270);
+    QTest::newRow("the largest, upright") << QSize(4320, 8192);
+}
+
+void TestReplayWindows::aLargeArenaIsShownWholeOnTheScreen()
+{
+    QFETCH(QSize, arena);
+    QTemporaryDir dir;
+    QtReplayDialog window(Saved(dir, "large.qreplay", ComputersReplay(10, 1'797'580'800, arena)));
+    QVERIFY2(window.GetError().isEmpty(), qPrintable(window.GetError()));
+    window.show();
+    // The window, and so what it paints into, stays within the screen's free area, frame and
+    // all; the arena keeps its shape.
+    const QSize room = window.screen()->availableGeometry().size() - QSize(8, 50);
+    const QSize shown = window.size();
+    QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height(),
+             qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+    QCOMPARE(window.GetScale(), std::min({1.0, qreal(room.width()) / arena.width(),
+                                          qreal(room.height()) / arena.height()}));
+    QCOMPARE(shown, QSize(qFloor(arena.width() * window.GetScale()),
+                          qFloor(arena.height() * window.GetScale())));
+    // The discs are painted, smaller: the players' colours show.
+    const QImage shot = window.grab().toImage();
+    bool coloured = false;
+    for (int y = 0; y < shot.height() && !coloured; ++y) {
+        for (int x = 0; x < shot.width() && !coloured; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            coloured = qRed(pixel) != qBlue(pixel);
+        }
+    }
+    QVERIFY(coloured);
 }
 
 void TestReplayWindows::damagedFilesSayWhyAndDoNothing_data()
