@@ -4,13 +4,16 @@
 // Moving about in a replay of a ten-minute match, a person against the hard computer with two
 // balls and obstacles: a jump to the next goal and back to the previous one (each plays on
 // from the snapshot before it), a jump to a frame anywhere, and loading the replay (which plays
-// it through once). The goal is a jump well under 10 ms.
+// it through once). The goal is a jump well under 10 ms. And what the largest file the game
+// reads holds in memory once read: its bytes held, printed, not timed.
 
 #include "arena.h"
 #include "frame.h"
 #include "match.h"
 #include "modelversion.h"
 #include "replay.h"
+#include "replaycodec.h"
+#include "replayfile.h"
 #include "replayplayer.h"
 #include "replayrecorder.h"
 
@@ -97,6 +100,52 @@ void BM_SeekAnywhere(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SeekAnywhere)->Unit(benchmark::kMillisecond);
+
+// The largest file the game reads, as full as a file can be: two people, and every frame with
+// as many inputs as a frame takes.
+const std::vector<std::uint8_t>& LargestFile()
+{
+    static const std::vector<std::uint8_t> bytes = [] {
+        Replay replay;
+        replay.setup.model = model_version;
+        replay.setup.arena = DefaultArena();
+        replay.setup.names = {"Red", "Blue"};
+        replay.setup.pilots = {std::nullopt, std::nullopt};
+        // An input is a byte; a little room is left for the set-up and the summary.
+        constexpr std::size_t room = 128;
+        const auto frames = static_cast<std::int64_t>(
+            (static_cast<std::size_t>(ReplayFile::max_bytes) - room) / Match::max_inputs_a_frame);
+        replay.summary.frames = frames;
+        replay.steps.reserve(static_cast<std::size_t>(frames) * Match::max_inputs_a_frame);
+        for (std::int64_t frame = 0; frame != frames; ++frame) {
+            for (std::size_t i = 0; i != Match::max_inputs_a_frame; ++i) {
+                replay.steps.push_back(
+                    {frame, {InputEvent::Kind::press, {i % 2, Action::turn}, Source::pad}});
+            }
+        }
+        return EncodeReplay(replay);
+    }();
+    return bytes;
+}
+
+void BM_ReadLargestFile(benchmark::State& state)
+{
+    const std::vector<std::uint8_t>& file = LargestFile();
+    std::size_t held = 0;
+    std::size_t steps = 0;
+    for (auto _ : state) {
+        const DecodedReplay decoded = DecodeReplay(file);
+        steps = decoded.replay ? decoded.replay->steps.size() : 0;
+        held = decoded.replay ? decoded.replay->steps.capacity() * sizeof(ReplayStep) : 0;
+        benchmark::DoNotOptimize(held);
+    }
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+    state.counters["inputs"] = static_cast<double>(steps);
+    state.counters["bytes_held"] = static_cast<double>(held);
+    state.counters["held_per_file_byte"] =
+        static_cast<double>(held) / static_cast<double>(file.size());
+}
+BENCHMARK(BM_ReadLargestFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

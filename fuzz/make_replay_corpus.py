@@ -10,7 +10,7 @@ changes; the files it writes are kept in the repository."""
 import pathlib
 import struct
 
-FORMAT, MODEL = 1, 2
+FORMAT, MODEL = 1, 3
 PERSON, EASY, NORMAL, HARD = 0, 1, 2, 3
 ENDLESS, GOALS, MINUTES = 0, 1, 2
 LINE, INWARD, OUTWARD = 0, 1, 2

@@ -52,20 +52,26 @@ bool Match::IsPersonal(Control control, Source source) const
            !IsComputer(control.player);
 }
 
+bool Match::IsHeldBack(Control control, Source source) const
+{
+    const std::pair pair(control, source);
+    return std::find(m_pressed_now.begin(), m_pressed_now.end(), pair) != m_pressed_now.end() ||
+           std::any_of(m_held_back.begin(), m_held_back.end(), [pair](const InputEvent& input) {
+               return std::pair(input.control, input.source) == pair;
+           });
+}
+
 void Match::Press(Control control, Source source)
 {
     if (!IsPersonal(control, source)) {
         return;
     }
-    const std::pair held(control, source);
-    if (std::find(m_held_by_people.begin(), m_held_by_people.end(), held) ==
-        m_held_by_people.end()) {
-        m_held_by_people.push_back(held);
+    const InputEvent press{InputEvent::Kind::press, control, source};
+    if (IsHeldBack(control, source)) {
+        m_held_back.push_back(press);
+        return;
     }
-    m_inputs_next.push_back({InputEvent::Kind::press, control, source});
-    if (m_repeat.Press(control, source)) {
-        Act(control);
-    }
+    Take(press);
 }
 
 void Match::Release(Control control, Source source)
@@ -73,21 +79,79 @@ void Match::Release(Control control, Source source)
     if (!IsPersonal(control, source)) {
         return;
     }
-    std::erase(m_held_by_people, std::pair(control, source));
-    m_inputs_next.push_back({InputEvent::Kind::release, control, source});
-    m_repeat.Release(control, source);
+    const InputEvent release{InputEvent::Kind::release, control, source};
+    // Only what comes after a held-back press waits: a release before any press is taken.
+    const bool after_held_back =
+        std::any_of(m_held_back.begin(), m_held_back.end(), [&release](const InputEvent& input) {
+            return input.control == release.control && input.source == release.source;
+        });
+    if (after_held_back) {
+        m_held_back.push_back(release);
+        return;
+    }
+    Take(release);
 }
 
 void Match::ReleasePeople()
 {
-    m_inputs_next.push_back({InputEvent::Kind::release_people, {}, Source::keyboard});
-    for (const auto& [control, source] : m_held_by_people) {
-        m_repeat.Release(control, source);
+    m_held_back.clear();
+    Take({InputEvent::Kind::release_people, {}, Source::keyboard});
+}
+
+void Match::Take(const InputEvent& input)
+{
+    const std::pair held(input.control, input.source);
+    const auto holder = std::find(m_held_by_people.begin(), m_held_by_people.end(), held);
+    switch (input.kind) {
+    case InputEvent::Kind::press:
+        if (holder != m_held_by_people.end()) {
+            return;
+        }
+        m_held_by_people.push_back(held);
+        m_pressed_now.push_back(held);
+        m_inputs_next.push_back(input);
+        if (m_repeat.Press(input.control, input.source)) {
+            Act(input.control);
+        }
+        return;
+    case InputEvent::Kind::release:
+        if (holder == m_held_by_people.end()) {
+            return;
+        }
+        m_held_by_people.erase(holder);
+        m_inputs_next.push_back(input);
+        m_repeat.Release(input.control, input.source);
+        return;
+    case InputEvent::Kind::release_people:
+        if (m_held_by_people.empty()) {
+            return;
+        }
+        m_inputs_next.push_back(input);
+        for (const auto& [control, source] : m_held_by_people) {
+            m_repeat.Release(control, source);
+        }
+        m_held_by_people.clear();
+        return;
     }
-    m_held_by_people.clear();
 }
 
 void Match::Frame()
+{
+    Play();
+    // What waited is taken now, before what comes next, and may wait again.
+    m_pressed_now.clear();
+    std::vector<InputEvent> waiting;
+    waiting.swap(m_held_back);
+    for (const InputEvent& input : waiting) {
+        if (input.kind == InputEvent::Kind::press) {
+            Press(input.control, input.source);
+        } else {
+            Release(input.control, input.source);
+        }
+    }
+}
+
+void Match::Play()
 {
     m_inputs.swap(m_inputs_next);
     m_inputs_next.clear();

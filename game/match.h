@@ -37,11 +37,21 @@ public:
 
     // A person's control goes down (acting at once when nobody held it yet) or up. Controls
     // of a player the computer steers, or of a player not in the match, do nothing, and so
-    // does Source::computer, which is the match's own.
+    // does Source::computer, which is the match's own, and so do a press of what the source
+    // holds already and a release of what it does not hold. A source presses a control once
+    // between two frames: a second press, and what that source does to that control after
+    // it, is taken after the next frame (a tap 20 ms late), so that no frame takes more than
+    // max_inputs_a_frame.
     void Press(Control control, Source source);
     void Release(Control control, Source source);
-    // Every control held by a person lets go, as when the window loses the keyboard.
+    // Every control held by a person lets go, as when the window loses the keyboard; presses
+    // held back for the next frame are dropped too.
     void ReleasePeople();
+
+    // The most inputs (GetInputs) one frame takes: two people with two controls each, on the
+    // keyboard and a pad, each pressed once, and each let go of up to twice (held when the
+    // frame began, then pressed again), by a release or by letting go of everything.
+    static constexpr std::size_t max_inputs_a_frame = 2 * 2 * 2 * 3;
 
     // One frame of 20 ms. Once the match is over it does nothing: nothing moves, no control
     // acts and the game has no events.
@@ -71,6 +81,10 @@ public:
 
 private:
     [[nodiscard]] bool IsPersonal(Control control, Source source) const;
+    // Whether an input of that source on that control waits for the next frame.
+    [[nodiscard]] bool IsHeldBack(Control control, Source source) const;
+    void Take(const InputEvent& input);
+    void Play();
     void Act(Control control);
 
     Game m_game;
@@ -85,6 +99,10 @@ private:
     std::vector<Control> m_acting;
     std::vector<InputEvent> m_inputs;
     std::vector<InputEvent> m_inputs_next;
+    // The controls each source pressed since the last frame, and the inputs held back for
+    // the next one, in the order they came.
+    std::vector<std::pair<Control, Source>> m_pressed_now;
+    std::vector<InputEvent> m_held_back;
 };
 
 } // namespace tamo::qbbl

@@ -12,6 +12,6 @@ namespace tamo::qbbl {
 // inputs only, so it plays the same match again only under the same version. Raise it with
 // every change in game/ that makes a recorded match play differently (Match::Hash of the
 // same inputs changes).
-inline constexpr std::uint32_t model_version = 2;
+inline constexpr std::uint32_t model_version = 3;
 
 } // namespace tamo::qbbl

@@ -3,6 +3,7 @@
 
 #include "replaycodec.h"
 
+#include "match.h"
 #include "modelversion.h"
 
 #include <algorithm>
@@ -20,9 +21,10 @@ namespace {
 constexpr std::array<std::uint8_t, 4> magic = {'Q', 'B', 'R', 'P'};
 constexpr std::size_t players = 2;
 constexpr std::size_t max_name_bytes = 255;
-// An arena from the smallest that holds the discs to beyond any screen.
+// An arena from the smallest that holds the discs to the full screen of the largest
+// displays (8K, either way up); a larger one was never made by the game.
 constexpr std::int32_t min_arena_side = 64;
-constexpr std::int32_t max_arena_side = 16384;
+constexpr std::int32_t max_arena_side = 8192;
 constexpr std::int32_t max_rule_count = 9999;
 constexpr std::int32_t max_repeat_delay_ms = 60'000;
 // Above one repeat a frame already; more would only make frames slow.
@@ -262,12 +264,17 @@ ReplaySetup ReadSetup(Reader& in, std::uint32_t model)
 void WriteInputs(Writer& out, const Replay& replay)
 {
     std::int64_t frame = 0;
+    std::size_t inputs_this_frame = 0;
     for (const ReplayStep& step : replay.steps) {
         if (step.frame < frame || step.frame > replay.summary.frames) {
             throw std::invalid_argument("replay steps out of order or past its frames");
         }
         std::int64_t gap = step.frame - frame;
         frame = step.frame;
+        inputs_this_frame = gap == 0 ? inputs_this_frame + 1 : 1;
+        if (inputs_this_frame > Match::max_inputs_a_frame) {
+            throw std::invalid_argument("more inputs in one frame than a match takes");
+        }
         const InputEvent& input = step.input;
         if (input.kind == InputEvent::Kind::release_people) {
             out.Pass(gap);
@@ -291,16 +298,28 @@ void WriteInputs(Writer& out, const Replay& replay)
     out.Byte(end_of_inputs);
 }
 
-void ReadInputs(Reader& in, Replay& replay)
+// Reads the inputs, checking each, and hands each step to TAKE.
+template <typename Take>
+void ReadInputs(Reader& in, const ReplaySetup& setup, std::int64_t frames, Take&& take)
 {
-    const std::int64_t frames = replay.summary.frames;
     std::int64_t frame = 0;
+    // No frame takes more inputs than the people's controls can give (Match::Frame).
+    std::size_t inputs_this_frame = 0;
     // Frames passing may not go beyond the replay's own.
     const auto pass = [&](std::int64_t gap, std::size_t at) {
         if (gap > frames - frame) {
             throw Damage{at};
         }
+        if (gap != 0) {
+            inputs_this_frame = 0;
+        }
         frame += gap;
+    };
+    const auto step = [&](const InputEvent& input, std::size_t at) {
+        if (++inputs_this_frame > Match::max_inputs_a_frame) {
+            throw Damage{at};
+        }
+        take(ReplayStep{frame, input});
     };
     for (;;) {
         const std::size_t at = in.Position();
@@ -314,17 +333,16 @@ void ReadInputs(Reader& in, Replay& replay)
             input.source = (byte & pad_bit) != 0 ? Source::pad : Source::keyboard;
             input.control.player = (byte & player_bit) != 0 ? 1 : 0;
             // A computer's player takes no input: the match would pass over it.
-            if (replay.setup.pilots[input.control.player]) {
+            if (setup.pilots[input.control.player]) {
                 throw Damage{at};
             }
-            replay.steps.push_back({frame, input});
+            step(input, at);
         } else if (byte < short_pass_limit) {
             pass(static_cast<std::int64_t>(byte - short_pass) + 1, at);
         } else if (byte == long_pass) {
             pass(in.Varint(max_replay_frames), at);
         } else if (byte == release_people) {
-            replay.steps.push_back(
-                {frame, {InputEvent::Kind::release_people, {}, Source::keyboard}});
+            step({InputEvent::Kind::release_people, {}, Source::keyboard}, at);
         } else if (byte == end_of_inputs) {
             break;
         } else {
@@ -334,6 +352,18 @@ void ReadInputs(Reader& in, Replay& replay)
     if (in.Left() != 0) {
         throw Damage{in.Position()};
     }
+}
+
+void ReadInputs(Reader& in, Replay& replay)
+{
+    // Counted and checked first, then kept in a list of just that size: no doubling.
+    Reader counting = in;
+    std::size_t steps = 0;
+    ReadInputs(counting, replay.setup, replay.summary.frames,
+               [&steps](const ReplayStep&) { ++steps; });
+    replay.steps.reserve(steps);
+    ReadInputs(in, replay.setup, replay.summary.frames,
+               [&replay](const ReplayStep& step) { replay.steps.push_back(step); });
 }
 
 } // namespace

@@ -124,6 +124,7 @@ private slots:
     void playsToTheSameHash();
     void inputsTheMatchIgnoresAreLeftOut();
     void tenMinutesOfBusyPeopleFitIn40KB();
+    void aFrameTakesNoMoreThanTheControlsGive();
     void damagedBytesAreRefused_data();
     void damagedBytesAreRefused();
     void everyCutIsRefused();
@@ -151,6 +152,16 @@ void TestReplay::playsToTheSameHash_data()
         return play;
     }();
     QTest::newRow("no frames") << Play{Setup(DefaultArena(), people), 0, 7};
+    QTest::newRow("the smallest arena") << [&] {
+        ArenaSettings arena = DefaultArena();
+        arena.screen_width = arena.screen_height = 64;
+        return Play{Setup(arena, people), 300, 8};
+    }();
+    QTest::newRow("the largest arena") << [&] {
+        ArenaSettings arena = DefaultArena();
+        arena.screen_width = arena.screen_height = 8192;
+        return Play{Setup(arena, people), 300, 9};
+    }();
 }
 
 void TestReplay::playsToTheSameHash()
@@ -199,6 +210,50 @@ void TestReplay::tenMinutesOfBusyPeopleFitIn40KB()
     QVERIFY2(bytes <= most_bytes, qPrintable(QString::number(bytes)));
 }
 
+void TestReplay::aFrameTakesNoMoreThanTheControlsGive()
+{
+    const ReplaySetup setup = Setup(DefaultArena(), {std::nullopt, std::nullopt});
+    Match match = StartMatch(setup);
+    ReplayRecorder recorder(setup);
+    const auto every_control = [](const auto& act) {
+        for (const std::size_t player : {0, 1}) {
+            for (const Action action : all_actions) {
+                for (const Source source : {Source::keyboard, Source::pad}) {
+                    act(Control{player, action}, source);
+                }
+            }
+        }
+    };
+    const auto frame = [&] {
+        match.Frame();
+        recorder.Record(match);
+        return match.GetInputs().size();
+    };
+    // Everything held; then, between two frames, everything tapped three times and let go,
+    // as the queued keys of a stalled window arrive.
+    every_control([&](Control control, Source source) { match.Press(control, source); });
+    QCOMPARE(frame(), std::size_t{8});
+    for (int tap = 0; tap != 3; ++tap) {
+        every_control([&](Control control, Source source) {
+            match.Release(control, source);
+            match.Press(control, source);
+        });
+    }
+    every_control([&](Control control, Source source) { match.Release(control, source); });
+    // Each source's control goes up, down once and up; its further taps follow a frame each.
+    const std::size_t most = Match::max_inputs_a_frame;
+    QCOMPARE(frame(), most);
+    QCOMPARE(frame(), std::size_t{16});
+    QCOMPARE(frame(), std::size_t{16});
+    QCOMPARE(frame(), std::size_t{0});
+
+    const Replay replay = recorder.GetReplay();
+    QCOMPARE(replay.steps.size(), 8 + most + 16 + 16);
+    const DecodedReplay decoded = DecodeReplay(EncodeReplay(replay));
+    QVERIFY(decoded.replay && *decoded.replay == replay);
+    QVERIFY(ReplayPlayer(*decoded.replay).ReachesRecordedEnd());
+}
+
 void TestReplay::damagedBytesAreRefused_data()
 {
     QTest::addColumn<std::vector<std::uint8_t>>("bytes");
@@ -231,6 +286,12 @@ void TestReplay::damagedBytesAreRefused_data()
                              << qsizetype(width_at);
     QTest::newRow("width negative")
         << changed(width_at, {0, 0, 0, 0x80}) << Kind::damaged << qsizetype(width_at);
+    // Larger than any screen the game's full-screen arena is made from: a window and its
+    // pictures of that size would take gigabytes.
+    QTest::newRow("width 8193") << changed(width_at, {0x01, 0x20, 0, 0}) << Kind::damaged
+                                << qsizetype(width_at);
+    QTest::newRow("height 16384") << changed(width_at + 4, {0, 0x40, 0, 0}) << Kind::damaged
+                                  << qsizetype(width_at + 4);
     QTest::newRow("three balls") << changed(balls_at, {3}) << Kind::damaged << qsizetype(balls_at);
     QTest::newRow("friction NaN") << changed(friction_at, {0, 0, 0, 0, 0, 0, 0xf8, 0x7f})
                                   << Kind::damaged << qsizetype(friction_at);
@@ -267,6 +328,16 @@ void TestReplay::damagedBytesAreRefused_data()
     std::vector<std::uint8_t> endless_pass = good;
     endless_pass.insert(endless_pass.end() - 1, {0xc0, 0x81, 0x81, 0x81, 0x81, 0x01});
     QTest::newRow("a pass in five bytes") << endless_pass << Kind::damaged << qsizetype(end + 1);
+    // Two people's keys and pads give a frame no more than Match::max_inputs_a_frame inputs.
+    std::vector<std::uint8_t> crowded_frame = EncodeReplay(Replay{
+        Setup(DefaultArena(), {std::nullopt, std::nullopt}),
+        std::vector<ReplayStep>(Match::max_inputs_a_frame,
+                                {3, {InputEvent::Kind::press, {0, Action::turn}, Source::pad}}),
+        {10, {0, 0}, 0}});
+    const std::size_t crowded_end = crowded_frame.size() - 1;
+    crowded_frame.insert(crowded_frame.end() - 1, 0x00);
+    QTest::newRow("one input more than a frame takes")
+        << crowded_frame << Kind::damaged << qsizetype(crowded_end);
 }
 
 void TestReplay::damagedBytesAreRefused()

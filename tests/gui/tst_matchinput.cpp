@@ -197,13 +197,17 @@ void TestMatchInput::held_data()
     QTest::newRow("losing the keyboard lets every key go") << "+W@5 +U@6 lose"
                                                            << "0/push 1/push"
                                                            << "";
+    // A key presses a control once between two frames: the new press acts after the next one.
     QTest::newRow("losing it drops the pending release: a press at its time is a new one")
         << "+W@5 -W@9 lose +W@9"
-        << "0/push 0/push"
+        << "0/push"
         << "0/push";
     QTest::newRow("a press after losing the keyboard holds again") << "+W@5 lose +W@12"
-                                                                   << "0/push 0/push"
+                                                                   << "0/push"
                                                                    << "0/push";
+    QTest::newRow("the new press after losing it acts a frame later") << "+W@5 lose +W@12 f"
+                                                                      << "0/push"
+                                                                      << "0/push";
     QTest::newRow("a waiting match takes no presses") << "wait +W@5 play"
                                                       << ""
                                                       << "";
