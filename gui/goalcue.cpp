@@ -65,6 +65,16 @@ void GoalCue::Reset()
     m_banner.clear();
 }
 
+void GoalCue::Skip(const Match& match)
+{
+    Reset();
+    const MatchStats& stats = match.GetStats();
+    for (std::size_t side = 0; side != sides; ++side) {
+        m_goals[side] = stats.Player(side).goals;
+        m_own_goals[side] = stats.Player(side).own_goals;
+    }
+}
+
 bool GoalCue::IsFlashLit() const
 {
     const int shown = frames - m_left[m_side];

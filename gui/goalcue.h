@@ -46,6 +46,9 @@ public:
     void AfterFrame(const Match& match);
     // A new match: nothing shows, and its goals are counted from nought.
     void Reset();
+    // MATCH was jumped to another frame (a replay's): nothing shows, and the goals it holds
+    // are not new.
+    void Skip(const Match& match);
 
     // Whether the goal mouth's flash is lit now, and which mouth in which side's colour.
     [[nodiscard]] bool IsFlashLit() const;

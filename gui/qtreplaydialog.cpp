@@ -8,6 +8,7 @@
 #include "padbuttonevent.h"
 #include "pads.h"
 #include "replayfile.h"
+#include "sidecolours.h"
 #include "windowframe.h"
 
 #include <QFontMetrics>
@@ -27,7 +28,6 @@ constexpr QRgb background_colour = 0xff010101;
 constexpr int message_width = 640;
 constexpr int message_height = 400;
 constexpr int text_margin = 24;
-constexpr int counter_width = 80;
 constexpr int line_height = 20;
 constexpr int half_frames_a_frame = 2;
 constexpr int status_alpha = 160;
@@ -64,6 +64,12 @@ QtReplayDialog::QtReplayDialog(const QString& path, QWidget* parent) : QtHideAnd
     setFixedSize(size);
     move(screen()->availableGeometry().center() - QRect(QPoint(), size).center());
     if (m_player) {
+        std::vector<QString> names;
+        for (const std::string& name : m_player->GetReplay().setup.names) {
+            names.push_back(QString::fromStdString(name));
+        }
+        m_goal_cue.emplace(names);
+        m_score_painter.emplace(std::move(names), TextColoursOf(m_player->GetMatch().GetGame()));
         connect(&m_timer, &QTimer::timeout, this, &QtReplayDialog::OnTick);
         m_timer.start(frame_ms);
     }
@@ -84,6 +90,7 @@ void QtReplayDialog::OnTick()
             SetPaused(true);
             break;
         }
+        m_goal_cue->AfterFrame(m_player->GetMatch());
     }
     repaint();
 }
@@ -100,6 +107,7 @@ void QtReplayDialog::TogglePause()
     // At the end, going on plays it again from the start.
     if (m_paused && m_player->AtEnd()) {
         m_player->Seek(0);
+        m_goal_cue->Reset();
     }
     SetPaused(!m_paused);
 }
@@ -113,13 +121,17 @@ void QtReplayDialog::SetSpeed(int speed)
 void QtReplayDialog::StepFrame()
 {
     SetPaused(true);
-    m_player->Step();
+    if (m_player->Step()) {
+        m_goal_cue->AfterFrame(m_player->GetMatch());
+    }
 }
 
 void QtReplayDialog::Jump(std::optional<std::int64_t> frame)
 {
     if (frame) {
         m_player->Seek(*frame);
+        // A jump shows no cue of the goals it passed over.
+        m_goal_cue->Skip(m_player->GetMatch());
         m_half_frames = 0;
         update();
     }
@@ -209,15 +221,10 @@ void QtReplayDialog::paintEvent(QPaintEvent*)
     pen.setWidth(3);
     painter.setPen(pen);
     const Game& game = m_player->GetMatch().GetGame();
+    m_score_painter->PaintFlash(painter, game, *m_goal_cue);
     m_painter.Paint(painter, game);
+    m_score_painter->PaintScore(painter, game, *m_goal_cue);
     painter.restore();
-
-    const auto [red_goals, blue_goals] = game.GetScore();
-    const int quarter = width() / 4;
-    painter.drawText(QRect(quarter - counter_width / 2, 0, counter_width, line_height),
-                     Qt::AlignCenter, QString::number(red_goals));
-    painter.drawText(QRect(3 * quarter - counter_width / 2, 0, counter_width, line_height),
-                     Qt::AlignCenter, QString::number(blue_goals));
     DrawStatus(painter);
 }
 

@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "goalcue.h"
 #include "matchpainter.h"
 #include "qthideandshowdialog.h"
 #include "replayplayer.h"
+#include "scorepainter.h"
 #include "textfit.h"
 
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace tamo::qbbl {
 
@@ -39,6 +42,7 @@ public:
     // Null when the file does not play.
     [[nodiscard]] const ReplayPlayer* GetPlayer() const { return m_player.get(); }
     [[nodiscard]] bool IsPaused() const { return m_paused; }
+    [[nodiscard]] const GoalCue* GetGoalCue() const { return m_goal_cue ? &*m_goal_cue : nullptr; }
     // An index into speeds.
     [[nodiscard]] int GetSpeed() const { return m_speed; }
     // How much smaller than the arena the window shows it: 1, or less on a smaller screen.
@@ -73,6 +77,10 @@ private:
     QString m_error;
     std::unique_ptr<ReplayPlayer> m_player;
     MatchPainter m_painter;
+    // The counters with the names and each goal's cue, as the match showed them; made once the
+    // replay is read.
+    std::optional<GoalCue> m_goal_cue;
+    std::optional<ScorePainter> m_score_painter;
     // The arena's size in the window: below 1 when the screen has no room for it whole.
     qreal m_scale = 1.0;
     QTimer m_timer{this};

@@ -441,6 +441,13 @@ void TestMatchEnding::goalCueStartsAnewAndResets()
     }
     QVERIFY(cue.IsShowing());
     QCOMPARE(cue.GetBanner()->text, QStringLiteral("Goal! Ann"));
+
+    // A jump (in a replay) to a frame after goals: none of them is new.
+    cue.Skip(match);
+    QVERIFY(!cue.IsShowing());
+    cue.AfterFrame(match);
+    QVERIFY(!cue.IsShowing());
+    QVERIFY(!cue.GetBanner().has_value());
 }
 
 QTEST_GUILESS_MAIN(TestMatchEnding)

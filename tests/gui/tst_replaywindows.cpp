@@ -271,6 +271,14 @@ void TestReplayWindows::keysControlThePlayback()
     QVERIFY(player.GetFrame() > landed);
     Press(window, Qt::Key_PageUp);
     QCOMPARE(player.GetFrame(), landed);
+    // A jump shows no goal's cue; stepping through the goal does, as the match showed it.
+    const GoalCue& cue = *window.GetGoalCue();
+    QVERIFY(!cue.IsShowing());
+    while (player.GetFrame() <= player.GetGoals()[0]) {
+        Press(window, Qt::Key_Right);
+    }
+    QVERIFY(cue.IsShowing());
+    QVERIFY(cue.GetBanner().has_value());
 
     Press(window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
