@@ -105,36 +105,18 @@ QtMainDialog::~QtMainDialog()
 
 void QtMainDialog::UseDevices(PlayDevices* devices, bool sound)
 {
-    m_devices = devices;
-    m_sound_on = sound && devices != nullptr;
-    if (m_devices != nullptr) {
-        m_devices->SetMatchHandler([this](const PadEvent& event) { OnPad(event); });
-        // The countdown gives the device a second to open before the whistle.
-        if (m_sound_on) {
-            m_devices->RequestSound();
-        }
-    }
+    m_devices.Take(devices, sound, [this](const PadEvent& event) { OnPad(event); });
 }
 
 void QtMainDialog::GiveBackPads()
 {
-    if (m_devices != nullptr) {
-        m_devices->SetMatchHandler({});
-        if (m_sound_on) {
-            m_devices->ReleaseSound();
-        }
-        m_devices = nullptr;
-    }
+    m_devices.GiveBack();
     m_input.LetGoOfEverything();
 }
 
 void QtMainDialog::PlaySound(Effect effect, double strength)
 {
-    // Asked of the devices each time: a match started before they were ready is heard as
-    // soon as they are.
-    if (m_sound_on && m_devices != nullptr) {
-        m_devices->Play(effect, strength);
-    }
+    m_devices.Play(effect, strength);
 }
 
 void QtMainDialog::RecordReplays(const ArenaSettings& arena, std::vector<std::string> names,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "desktoprepeat.h"
+#include "devicelease.h"
 #include "effects.h"
 #include "game.h"
 #include "goalcue.h"
@@ -112,9 +113,7 @@ private:
     // The match kept last, which "Save replay" on its result keeps for good.
     std::optional<Replay> m_kept_replay;
     QString m_replays_folder;
-    PlayDevices* m_devices = nullptr;
-    // Whether this match is heard; the sound itself belongs to the devices.
-    bool m_sound_on = false;
+    DeviceLease m_devices;
     // The keys and pads on the match, and when it waits.
     MatchInput m_input;
     MatchPause m_pause;

@@ -96,34 +96,17 @@ QtOnlineMatchDialog::~QtOnlineMatchDialog()
 
 void QtOnlineMatchDialog::UseDevices(PlayDevices* devices, bool sound)
 {
-    GiveBackDevices();
-    m_devices = devices;
-    m_sound_on = sound && devices != nullptr;
-    if (m_devices != nullptr) {
-        m_devices->SetMatchHandler([this](const PadEvent& event) { OnPad(event); });
-        if (m_sound_on) {
-            m_devices->RequestSound();
-        }
-    }
+    m_devices.Take(devices, sound, [this](const PadEvent& event) { OnPad(event); });
 }
 
 void QtOnlineMatchDialog::GiveBackDevices()
 {
-    if (m_devices != nullptr) {
-        m_devices->SetMatchHandler({});
-        if (m_sound_on) {
-            m_devices->ReleaseSound();
-        }
-        m_devices = nullptr;
-        m_sound_on = false;
-    }
+    m_devices.GiveBack();
 }
 
 void QtOnlineMatchDialog::PlaySound(Effect effect, double strength)
 {
-    if (m_sound_on && m_devices != nullptr) {
-        m_devices->Play(effect, strength);
-    }
+    m_devices.Play(effect, strength);
 }
 
 void QtOnlineMatchDialog::OnPad(const PadEvent& event)

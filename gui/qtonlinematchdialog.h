@@ -4,6 +4,7 @@
 #pragma once
 
 #include "confirmedplay.h"
+#include "devicelease.h"
 #include "effects.h"
 #include "goalcue.h"
 #include "matchpainter.h"
@@ -110,8 +111,7 @@ private:
     net::ConfirmedPlay m_confirmed;
     QString m_replays_folder;
     bool m_replay_kept = false;
-    PlayDevices* m_devices = nullptr;
-    bool m_sound_on = false;
+    DeviceLease m_devices;
     GoalCue m_goal_cue;
     SideColours m_side_colours;
     ScorePainter m_score_painter;
