@@ -16,8 +16,8 @@
 #include "replayrecorder.h"
 #include "replaywriter.h"
 #include "source.h"
+#include "wholenumber.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -87,30 +87,6 @@ struct Masher
         }
     }
 };
-
-// A whole number from LOWEST to HIGHEST and nothing else; VALUE is left alone otherwise.
-template <typename T> bool ParseNumber(const std::string& text, T& value, T lowest, T highest)
-{
-    const char* const end = text.data() + text.size();
-    T number{};
-    const auto [last, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || last != end || number < lowest || number > highest) {
-        return false;
-    }
-    value = number;
-    return true;
-}
-
-// The value of the item that `key` names, into `value`; false when no item has that name.
-template <typename Value, std::size_t n>
-bool ParseChoice(const std::string& key, const Choice<Value> (&choices)[n], Value& value)
-{
-    const std::optional<Value> named = ValueOfKey(choices, key);
-    if (named) {
-        value = *named;
-    }
-    return named.has_value();
-}
 
 // The words a row takes, as "a, b or c".
 template <typename Value, std::size_t n> std::string Alternatives(const Choice<Value> (&choices)[n])
@@ -199,13 +175,13 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             continue;
         }
         if (option == "--matches") {
-            if (!ParseNumber(value, options.matches, 1, max_matches)) {
+            if (!ParseWholeNumber(value, options.matches, 1, max_matches)) {
                 return bad("a whole number from 1 to " + std::to_string(max_matches));
             }
             continue;
         }
         if (option == "--minutes") {
-            if (!ParseNumber(value, options.minutes, 1, max_minutes)) {
+            if (!ParseWholeNumber(value, options.minutes, 1, max_minutes)) {
                 return bad("a whole number from 1 to " + std::to_string(max_minutes));
             }
             minutes_given = true;
@@ -219,8 +195,8 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             continue;
         }
         if (option == "--seed") {
-            if (!ParseNumber(value, options.seed, std::uint64_t{0},
-                             std::numeric_limits<std::uint64_t>::max())) {
+            if (!ParseWholeNumber(value, options.seed, std::uint64_t{0},
+                                  std::numeric_limits<std::uint64_t>::max())) {
                 return bad("a whole number from 0 to " +
                            std::to_string(std::numeric_limits<std::uint64_t>::max()));
             }

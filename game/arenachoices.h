@@ -126,6 +126,19 @@ template <typename Value, std::size_t n>
     return std::nullopt;
 }
 
+// The value of the item that KEY names, into VALUE; false, and VALUE left alone, when no item
+// has that name.
+template <typename Value, std::size_t n>
+[[nodiscard]] constexpr bool ParseChoice(std::string_view key, const Choice<Value> (&choices)[n],
+                                         Value& value)
+{
+    const std::optional<Value> named = ValueOfKey(choices, key);
+    if (named) {
+        value = *named;
+    }
+    return named.has_value();
+}
+
 // The item of a row that holds a value; nullptr for a value the row does not offer.
 template <typename Value, std::size_t n>
 [[nodiscard]] constexpr const Choice<Value>* ChoiceOf(const Choice<Value> (&choices)[n],

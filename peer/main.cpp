@@ -21,5 +21,9 @@ int main(int argc, char** argv)
         std::cerr << "quabble-peer: " << parsed.error << "\n" << tamo::qbbl::peer::Usage();
         return tamo::qbbl::peer::bad_command_line;
     }
+    if (parsed.options->help) {
+        std::cout << tamo::qbbl::peer::Usage();
+        return 0;
+    }
     return tamo::qbbl::peer::Run(*parsed.options, std::cout, std::cerr);
 }

@@ -4,35 +4,13 @@
 #include "peeroptions.h"
 
 #include "joincode.h"
+#include "wholenumber.h"
 
-#include <charconv>
 #include <limits>
 
 namespace tamo::qbbl::peer {
 
 namespace {
-
-template <typename T> bool ParseNumber(const std::string& text, T& value, T lowest, T highest)
-{
-    const char* const end = text.data() + text.size();
-    T number{};
-    const auto [last, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || last != end || number < lowest || number > highest) {
-        return false;
-    }
-    value = number;
-    return true;
-}
-
-template <typename Value, std::size_t n>
-bool ParseChoice(const std::string& key, const Choice<Value> (&choices)[n], Value& value)
-{
-    const std::optional<Value> named = ValueOfKey(choices, key);
-    if (named) {
-        value = *named;
-    }
-    return named.has_value();
-}
 
 std::optional<Level> LevelOf(const std::string& name)
 {
@@ -52,6 +30,7 @@ std::string Usage()
 {
     return "usage: quabble-peer --host PORT [--listen ADDRESS] --code CODE [arena options]\n"
            "       quabble-peer --join ADDRESS:PORT --code CODE\n"
+           "       quabble-peer --help\n"
            "  and for either: [--level easy|normal|hard] [--seconds N] [--seed S] "
            "[--name NAME] [--json]\n"
            "  arena options (the host's): [--balls 1|2] [--obstacles 0|2] "
@@ -69,6 +48,10 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
         if (option == "--json") {
             options.json = true;
             continue;
+        }
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return {options, {}};
         }
         if (i + 1 == arguments.size()) {
             return {std::nullopt, option + " needs a value"};
@@ -98,8 +81,8 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
                 port = value.substr(colon + 1);
             }
             const std::uint16_t lowest = options.host ? 0 : 1;
-            if (!ParseNumber(port, options.port, lowest,
-                             std::numeric_limits<std::uint16_t>::max())) {
+            if (!ParseWholeNumber(port, options.port, lowest,
+                                  std::numeric_limits<std::uint16_t>::max())) {
                 return bad("a port from " + std::to_string(lowest) + " to 65535");
             }
         } else if (option == "--listen") {
@@ -119,12 +102,12 @@ Parsed ParseArguments(const std::vector<std::string>& arguments)
             }
             options.level = *level;
         } else if (option == "--seconds") {
-            if (!ParseNumber(value, options.seconds, 1, max_seconds)) {
+            if (!ParseWholeNumber(value, options.seconds, 1, max_seconds)) {
                 return bad("a whole number from 1 to " + std::to_string(max_seconds));
             }
         } else if (option == "--seed") {
-            if (!ParseNumber(value, options.seed, std::uint64_t{0},
-                             std::numeric_limits<std::uint64_t>::max())) {
+            if (!ParseWholeNumber(value, options.seed, std::uint64_t{0},
+                                  std::numeric_limits<std::uint64_t>::max())) {
                 return bad("a whole number");
             }
         } else if (option == "--balls") {

@@ -31,6 +31,7 @@ struct Options
     std::uint64_t seed = 1;
     ArenaChoices arena;
     bool json = false;
+    bool help = false; // the usage, and nothing played
 };
 
 struct Parsed

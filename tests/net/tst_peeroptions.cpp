@@ -32,6 +32,15 @@ private slots:
         QVERIFY2(join.options, join.error.c_str());
         QCOMPARE(join.options->join_address, std::string("::1"));
         QCOMPARE(join.options->port, 7372);
+        QVERIFY(!join.options->help);
+
+        // Help is asked for, not a mistake, whatever else the line holds or lacks.
+        for (const std::vector<std::string>& line :
+             {std::vector<std::string>{"--help"}, {"-h"}, {"--host", "7372", "--help", "--code"}}) {
+            const Parsed help = ParseArguments(line);
+            QVERIFY2(help.options, help.error.c_str());
+            QVERIFY(help.options->help);
+        }
     }
 
     void bad_data()
