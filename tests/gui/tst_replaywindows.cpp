@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QtMath>
 #include <algorithm>
+#include <optional>
 
 using namespace tamo::qbbl;
 using namespace testsupport;
@@ -66,6 +67,25 @@ Replay ComputersReplay(int frames, std::int64_t started = 1'797'580'800,
         recorder.Record(match);
     }
     return recorder.GetReplay();
+}
+
+// The one replay kept in DIR, read; none when DIR holds another number of them, or it does not
+// read.
+std::optional<Replay> OnlyReplayIn(const QTemporaryDir& dir)
+{
+    const QStringList files = RecentReplays(dir.path()).Files();
+    if (files.size() != 1) {
+        return std::nullopt;
+    }
+    return ReplayFile::Load(files[0]).replay;
+}
+
+// Whether REPLAY plays to its recorded end and, there, to HASH.
+bool PlaysTo(const Replay& replay, std::uint64_t hash)
+{
+    ReplayPlayer player(replay);
+    player.Seek(player.GetLength());
+    return player.ReachesRecordedEnd() && player.GetMatch().Hash() == hash;
 }
 
 QString Saved(const QTemporaryDir& dir, const QString& name, const Replay& replay)
@@ -128,17 +148,12 @@ void TestReplayWindows::aPlayedMatchIsKeptAndPlaysAgain()
     const std::uint64_t hash = window.GetMatch().Hash();
     window.close();
 
-    const QStringList files = RecentReplays(dir.path()).Files();
-    QCOMPARE(files.size(), 1);
-    const LoadedReplay loaded = ReplayFile::Load(files[0]);
-    QVERIFY2(loaded.replay, qPrintable(loaded.error));
-    QCOMPARE(loaded.replay->summary.frames, 260);
-    QCOMPARE(loaded.replay->setup.names, (std::vector<std::string>{"Ann", "Computer"}));
-    QVERIFY(!loaded.replay->steps.empty());
-    ReplayPlayer player(*loaded.replay);
-    QVERIFY(player.ReachesRecordedEnd());
-    player.Seek(player.GetLength());
-    QCOMPARE(player.GetMatch().Hash(), hash);
+    const std::optional<Replay> replay = OnlyReplayIn(dir);
+    QVERIFY(replay);
+    QCOMPARE(replay->summary.frames, 260);
+    QCOMPARE(replay->setup.names, (std::vector<std::string>{"Ann", "Computer"}));
+    QVERIFY(!replay->steps.empty());
+    QVERIFY(PlaysTo(*replay, hash));
 }
 
 // Minimised and restored mid-match, the window is still the same match's: one replay of it
@@ -165,15 +180,10 @@ void TestReplayWindows::minimisedTheMatchStaysOneReplay()
     const std::uint64_t hash = window.GetMatch().Hash();
     window.close();
 
-    const QStringList files = RecentReplays(dir.path()).Files();
-    QCOMPARE(files.size(), 1);
-    const LoadedReplay loaded = ReplayFile::Load(files[0]);
-    QVERIFY2(loaded.replay, qPrintable(loaded.error));
-    QCOMPARE(loaded.replay->summary.frames, 160);
-    ReplayPlayer player(*loaded.replay);
-    QVERIFY(player.ReachesRecordedEnd());
-    player.Seek(player.GetLength());
-    QCOMPARE(player.GetMatch().Hash(), hash);
+    const std::optional<Replay> replay = OnlyReplayIn(dir);
+    QVERIFY(replay);
+    QCOMPARE(replay->summary.frames, 160);
+    QVERIFY(PlaysTo(*replay, hash));
 }
 
 // F2 ends the program at once; the match played so far is kept as a closed window keeps it.
@@ -189,12 +199,10 @@ void TestReplayWindows::quitByF2KeepsTheMatch()
     const std::uint64_t hash = window.GetMatch().Hash();
     QTest::keyClick(&window, Qt::Key_F2);
 
-    const QStringList files = RecentReplays(dir.path()).Files();
-    QCOMPARE(files.size(), 1);
-    const LoadedReplay loaded = ReplayFile::Load(files[0]);
-    QVERIFY2(loaded.replay, qPrintable(loaded.error));
-    QCOMPARE(loaded.replay->summary.frames, 80);
-    QCOMPARE(loaded.replay->summary.hash, hash);
+    const std::optional<Replay> replay = OnlyReplayIn(dir);
+    QVERIFY(replay);
+    QCOMPARE(replay->summary.frames, 80);
+    QVERIFY(PlaysTo(*replay, hash));
 }
 
 void TestReplayWindows::theResultSavesTheReplayForGood()

@@ -61,4 +61,48 @@ std::optional<std::vector<std::uint8_t>> LossyLine::Take(int side)
     return bytes;
 }
 
+namespace {
+
+Match Nudged(Match match)
+{
+    match.Press({0, Action::turn}, Source::keyboard);
+    match.Release({0, Action::turn}, Source::keyboard);
+    return match;
+}
+
+} // namespace
+
+PartedPair::PartedPair(const Match& start, std::int64_t delay_us)
+    : m_delay_us(delay_us), host(start, 0, true, clock, SenderTo(m_to_joiner)),
+      joiner(Nudged(start), 1, false, clock, SenderTo(m_to_host))
+{
+}
+
+Session::Send PartedPair::SenderTo(Queue& queue)
+{
+    return [this, &queue](PacketBody body) {
+        queue.emplace_back(clock.NowUs() + m_delay_us, Packet{1, 0, std::move(body)});
+    };
+}
+
+void PartedPair::Deliver(Queue& queue, Session& to)
+{
+    while (!queue.empty() && queue.front().first <= clock.NowUs()) {
+        to.Receive(queue.front().second, 0);
+        queue.pop_front();
+    }
+}
+
+void PartedPair::RunUntil(std::int64_t step_us, const std::function<bool()>& done)
+{
+    constexpr int most_steps = 1000;
+    for (int i = 0; i != most_steps && !done(); ++i) {
+        clock.Advance(step_us);
+        Deliver(m_to_host, host);
+        Deliver(m_to_joiner, joiner);
+        host.Update();
+        joiner.Update();
+    }
+}
+
 } // namespace tamo::qbbl::net::test

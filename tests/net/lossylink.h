@@ -4,8 +4,13 @@
 #pragma once
 
 #include "link.h"
+#include "match.h"
+#include "packet.h"
+#include "session.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -69,6 +74,33 @@ private:
     std::map<std::pair<std::int64_t, std::uint64_t>, std::vector<std::uint8_t>> m_on_way[2];
     std::uint64_t m_sent_count = 0;
     std::vector<std::vector<std::uint8_t>> m_sent[2];
+};
+
+// Two sessions wired straight to each other, DELAY_US apart each way, on a clock of their own;
+// the joiner's match nudged before the first frame, as a machine that computes differently
+// would be: their checksums must part.
+class PartedPair
+{
+    using Queue = std::deque<std::pair<std::int64_t, Packet>>;
+
+    // First, so that they are there for whatever the sessions send as they are made.
+    std::int64_t m_delay_us;
+    Queue m_to_host;
+    Queue m_to_joiner;
+
+public:
+    PartedPair(const Match& start, std::int64_t delay_us);
+
+    // Plays in steps of STEP_US until DONE holds, at most a thousand steps.
+    void RunUntil(std::int64_t step_us, const std::function<bool()>& done);
+
+    FakeClock clock;
+    Session host;
+    Session joiner;
+
+private:
+    [[nodiscard]] Session::Send SenderTo(Queue& queue);
+    void Deliver(Queue& queue, Session& to);
 };
 
 } // namespace tamo::qbbl::net::test

@@ -237,34 +237,9 @@ private slots:
 
     void aMismatchKeepsItsReplay()
     {
-        // Two sessions wired straight to each other; the joiner's match was nudged before the
-        // first frame, as a machine that computes differently would be.
-        FakeClock clock;
-        std::deque<std::pair<std::int64_t, Packet>> to_host;
-        std::deque<std::pair<std::int64_t, Packet>> to_joiner;
-        const auto sender = [&clock](auto& queue) {
-            return [&clock, &queue](PacketBody body) {
-                queue.emplace_back(clock.NowUs() + 30 * ms, Packet{1, 0, std::move(body)});
-            };
-        };
-        Match nudged = OnlineMatch(FirstToThree());
-        nudged.Press({0, Action::turn}, Source::keyboard);
-        nudged.Release({0, Action::turn}, Source::keyboard);
-        Session host(OnlineMatch(FirstToThree()), 0, true, clock, sender(to_joiner));
-        Session joiner(nudged, 1, false, clock, sender(to_host));
-        const auto deliver = [&clock](auto& queue, Session& to) {
-            while (!queue.empty() && queue.front().first <= clock.NowUs()) {
-                to.Receive(queue.front().second, 0);
-                queue.pop_front();
-            }
-        };
-        for (int i = 0; i != 1000 && !joiner.GetDesync(); ++i) {
-            clock.Advance(step_us);
-            deliver(to_host, host);
-            deliver(to_joiner, joiner);
-            host.Update();
-            joiner.Update();
-        }
+        PartedPair pair(OnlineMatch(FirstToThree()), 30 * ms);
+        const Session& joiner = pair.joiner;
+        pair.RunUntil(step_us, [&] { return joiner.GetDesync().has_value(); });
         QVERIFY(joiner.GetDesync());
         ConfirmedPlay play(OnlineReplaySetup(FirstToThree(), {"Red", "Blue"}, 0));
         play.CatchUp(joiner.GetInputs());

@@ -480,34 +480,10 @@ private slots:
 
     void partedStatesAreFound()
     {
-        // Two sessions wired straight to each other, 30 ms apart; the joiner's match was
-        // nudged before the first frame, as a machine that computes differently would be.
-        FakeClock clock;
-        std::deque<std::pair<std::int64_t, Packet>> to_host;
-        std::deque<std::pair<std::int64_t, Packet>> to_joiner;
-        const auto sender = [&clock](auto& queue) {
-            return [&clock, &queue](PacketBody body) {
-                queue.emplace_back(clock.NowUs() + 30 * ms, Packet{1, 0, std::move(body)});
-            };
-        };
-        Match nudged = OnlineMatch(TwoBalls());
-        nudged.Press({0, Action::turn}, Source::keyboard);
-        nudged.Release({0, Action::turn}, Source::keyboard);
-        Session host(OnlineMatch(TwoBalls()), 0, true, clock, sender(to_joiner));
-        Session joiner(nudged, 1, false, clock, sender(to_host));
-        const auto deliver = [&clock](auto& queue, Session& to) {
-            while (!queue.empty() && queue.front().first <= clock.NowUs()) {
-                to.Receive(queue.front().second, 0);
-                queue.pop_front();
-            }
-        };
-        for (int i = 0; i != 1000 && !(host.GetDesync() && joiner.GetDesync()); ++i) {
-            clock.Advance(step_us);
-            deliver(to_host, host);
-            deliver(to_joiner, joiner);
-            host.Update();
-            joiner.Update();
-        }
+        PartedPair pair(OnlineMatch(TwoBalls()), 30 * ms);
+        Session& host = pair.host;
+        Session& joiner = pair.joiner;
+        pair.RunUntil(step_us, [&] { return host.GetDesync() && joiner.GetDesync(); });
         QVERIFY(host.GetDesync() && joiner.GetDesync());
         const std::uint32_t interval = SessionSettings().checksum_interval;
         QCOMPARE(host.GetDesync()->frame, interval);
@@ -517,7 +493,7 @@ private slots:
         QCOMPARE(host.GetState(), Session::State::desync);
         // Nothing plays on after the mismatch.
         const std::uint32_t frame = host.GetFrame();
-        clock.Advance(1000 * ms);
+        pair.clock.Advance(1000 * ms);
         host.Update();
         QCOMPARE(host.GetFrame(), frame);
     }
